@@ -1,0 +1,324 @@
+/* driver.cpp - the run driver: the fixed order of one analysis run.
+** Exports Run_Engine (driver.h). Order: version check, defaults, run control
+** file, working files, input, units and first plot records, echo and unit
+** conversion, the analyses the input asks for, and the closing steps, which
+** every path after the version check reaches.
+** Errors: runtime errors 2 to 8 and 17 (run control file), 50 to 55 (files
+** this engine checks before use), input error 25 (empty input data file);
+** everything else is raised by the routines it calls. */
+#include "engine/driver.h"
+
+#include <chrono>
+#include <exception>
+#include <fstream>
+#include <memory>
+#include <new>
+#include <system_error>
+#include <vector>
+
+#include "engine/errors.h"
+#include "engine/format.h"
+#include "input/input.h"
+#include "model/problem_model.h"
+
+namespace tulvo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+double Seconds_Since(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// Messages of the run control stage go to the run message file once it is
+// open, and before that to the early-message file of the working directory.
+OutputFile& Message_File(ProblemModel& m, const fs::path& dir) {
+  if (!m.RunMsg.IsOpen) Open_Output(m.RunMsg, dir / k_Early_Message_File, m.Report.DecimalSeparator);
+  return m.RunMsg;
+}
+
+void Runtime_Error_Lines(ProblemModel& m, const fs::path& dir, int n, std::initializer_list<std::string_view> lines) {
+  OutputFile& f = Message_File(m, dir);
+  Write_Text_Line(f, "**** Runtime Error No. " + Fmt_I(n, 0) + " ****");
+  for (std::string_view l : lines) Write_Text_Line(f, l);
+  if (m.Report.IsOpen) {
+    Write_Empty_Lines(m.Report, 1);
+    Write_Text_Line(m.Report, "**** Runtime Error No. " + Fmt_I(n, 0) + " ****");
+    for (std::string_view l : lines) Write_Text_Line(m.Report, l);
+  }
+  Stop_Runtime_Error(m, n);
+}
+
+// Step 3: the six lines of "NAMES.DAT".
+void Read_Run_Control_File(ProblemModel& m, const fs::path& dir) {
+  std::ifstream list(dir / k_Run_Control_File, std::ios::in | std::ios::binary);
+  if (!list) {
+    Runtime_Error_Lines(m, dir, 2, {"Contents of file NAMES.DAT is corrupted."});
+    return;
+  }
+  static constexpr const char* k_Line_Errors[6] = {
+      "The name of the input data file is corrupted.", "The name of the output report file is corrupted.",
+      "The name of the plot output file is corrupted.", "Name of runtime message file is corrupted",
+      "User name is corrupted",                         "User company name is corrupted"};
+  std::string* targets[6] = {&m.InputFileName, &m.ReportFileName, &m.PlotFileName,
+                             &m.RunMessageFileName, &m.UserName, &m.UserCompany};
+  for (int k = 0; k < 6; ++k) {
+    std::string line;
+    // A line that is missing, or longer than a name can be, cannot be read whole.
+    if (!std::getline(list, line) || line.size() > static_cast<size_t>(k_Name_Length) + 1) {
+      Runtime_Error_Lines(m, dir, k + 3, {k_Line_Errors[k]});
+      return;
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    *targets[k] = std::string(Trim_Right(line));
+  }
+  static constexpr const char* k_Blank_Errors[4] = {
+      "Input data filename information corrupted. No analysis was performed.",
+      "Output filename information is corrupted. No analysis was performed.",
+      "Plot output filename information is corrupted. No analysis was performed.",
+      "Run message filename information is corrupted. No analysis performed."};
+  for (int k = 0; k < 4; ++k) {
+    if (targets[k]->find_first_not_of(' ') == std::string::npos) {
+      Runtime_Error_Lines(m, dir, 17, {k_Blank_Errors[k]});
+      return;
+    }
+  }
+}
+
+fs::path Resolve(const fs::path& dir, const std::string& name) {
+  fs::path p = fs::path(name).is_absolute() ? fs::path(name) : dir / name;
+  std::error_code ec;
+  fs::path c = fs::weakly_canonical(p, ec);
+  return ec ? p.lexically_normal() : c;
+}
+
+bool Same_File(const fs::path& a, const fs::path& b) {
+  std::error_code ec;
+  if (fs::exists(a, ec) && fs::exists(b, ec)) return fs::equivalent(a, b, ec);
+  return a == b;
+}
+
+// Step 4, first half: no output may overwrite the input, the run control
+// files or another output; then the three outputs are created or replaced.
+void Open_Output_Files(ProblemModel& m, const fs::path& dir, char dp) {
+  const fs::path input = Resolve(dir, m.InputFileName);
+  const fs::path outputs[3] = {Resolve(dir, m.ReportFileName), Resolve(dir, m.PlotFileName),
+                               Resolve(dir, m.RunMessageFileName)};
+  const char* names[3] = {"output report file", "plot output file", "run message file"};
+  const fs::path guarded[3] = {input, Resolve(dir, k_Run_Control_File), Resolve(dir, k_Name_List_File)};
+  const char* guarded_names[3] = {"input data file", "run control file NAMES.DAT", "list file M_vs_EI_report_names.txt"};
+  for (int i = 0; i < 3; ++i) {
+    for (int g = 0; g < 3; ++g) {
+      if (Same_File(outputs[i], guarded[g])) {
+        Runtime_Error_Lines(m, dir, k_Run_File_Names_Collide,
+                            {std::string("The ") + names[i] + " is the same file as the " + guarded_names[g] + ":",
+                             outputs[i].string(), "No file was written. Give the output files names of their own."});
+        return;
+      }
+    }
+    for (int j = 0; j < i; ++j) {
+      if (Same_File(outputs[i], outputs[j])) {
+        Runtime_Error_Lines(m, dir, k_Run_File_Names_Collide,
+                            {std::string("The ") + names[i] + " is the same file as the " + names[j] + ":",
+                             outputs[i].string(), "No file was written. Give each output file a name of its own."});
+        return;
+      }
+    }
+  }
+  OutputFile* files[3] = {&m.Report, &m.Plot, &m.RunMsg};
+  const char seps[3] = {dp, '.', dp};
+  for (int i = 0; i < 3; ++i) {
+    if (!Open_Output(*files[i], outputs[i], seps[i])) {
+      Runtime_Error_Lines(m, dir, k_Run_Output_Not_Opened,
+                          {std::string("The ") + names[i] + " cannot be created:", outputs[i].string(),
+                           "Check that its folder exists and can be written to."});
+      return;
+    }
+  }
+}
+
+// Step 4, second half: the input data file and the list of moment-curvature file names.
+void Open_Input_Files(ProblemModel& m, const fs::path& dir) {
+  const fs::path input = Resolve(dir, m.InputFileName);
+  std::error_code ec;
+  m.In.Stream.open(input, std::ios::in | std::ios::binary);
+  m.In.IsOpen = static_cast<bool>(m.In.Stream) && !fs::is_directory(input, ec);
+  if (!m.In.IsOpen) {
+    Runtime_Error_Lines(m, dir, k_Run_Input_File_Missing,
+                        {"The input data file named in NAMES.DAT cannot be opened:", input.string(),
+                         "Check that the file exists and can be read."});
+    return;
+  }
+  const fs::path list_path = dir / k_Name_List_File;
+  std::ifstream list(list_path, std::ios::in | std::ios::binary);
+  if (!list) {
+    Runtime_Error_Lines(m, dir, k_Run_Name_List_Missing,
+                        {"The list of moment-curvature file names cannot be opened:", list_path.string(),
+                         "The front end writes this file before every run."});
+    return;
+  }
+  // One name per line, as many as there are sections times thrusts at most.
+  // Blank lines at the end of the file are ignored; a blank line between
+  // names would shift every later name to the wrong section and thrust.
+  std::vector<std::string> names;
+  std::string line;
+  int line_number = 0, blank_line = 0;
+  while (std::getline(list, line)) {
+    ++line_number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::string name(Trim_Right(line));
+    if (name.empty()) {
+      if (blank_line == 0) blank_line = line_number;
+      continue;
+    }
+    std::string problem;
+    if (blank_line != 0) problem = "Line " + Fmt_I(blank_line, 0) + " is blank.";
+    else if (name.size() > static_cast<size_t>(k_Name_Length))
+      problem = "The name in line " + Fmt_I(line_number, 0) + " is longer than 256 characters.";
+    else if (static_cast<int>(names.size()) >= k_Max_MEI_File_Names)
+      problem = "It holds more than " + Fmt_I(k_Max_MEI_File_Names, 0) + " names.";
+    if (!problem.empty()) {
+      Runtime_Error_Lines(m, dir, k_Run_Name_List_Invalid,
+                          {"The list of moment-curvature file names M_vs_EI_report_names.txt is invalid.", problem});
+      return;
+    }
+    names.push_back(name);
+  }
+  m.MEI_FileNames = std::move(names);
+  if (fs::file_size(input, ec) == 0 && !ec) {
+    Write_Text_Line(m.RunMsg, "**** Input Data Error No. 25 ****");
+    Write_Text_Line(m.RunMsg, "Size of the input data file is 0 bytes. No analysis could be performed.");
+    Stop_Run(m, Error_Code(125), 125);
+  }
+}
+
+// Step 5: the format token and the input.
+void Read_Format_And_Input(ProblemModel& m) {
+  std::string first;
+  if (std::getline(m.In.Stream, first)) {
+    m.In.LineNumber = 1;
+    size_t b = first.find_first_not_of(" \t\r");
+    std::string token;
+    if (b != std::string::npos) {
+      size_t e = first.find_first_of(" \t\r,/", b);
+      token = first.substr(b, e == std::string::npos ? std::string::npos : e - b);
+    }
+    if (token.size() > 7) token.resize(7);
+    if (token == "TULVOP9") Read_Input_Data(m);
+  }
+  if (m.ErrorNumber > 0) return;
+  Write_Text_Line(m.RunMsg, "Reading of input data completed");
+}
+
+// Step 6: units, the report from its first line, plot line 1, layer tops.
+void Prepare_Output(ProblemModel& m) {
+  m.b_InputConverted = m.Opt.IUNITS != k_Units_US;
+  m.Labels = &Labels_For_Units(m.Opt.IUNITS);
+  Open_Output(m.Report, m.Report.Path, m.Report.DecimalSeparator);  // rewind: the report starts anew
+  Plot_Int(m.Plot, m.Opt.i_Analysis_Type);
+  Plot_Int(m.Plot, m.Opt.IUNITS);
+  Plot_Int(m.Plot, m.Opt.ComputeKmatrix != 0 ? 1 : 0);
+  End_Plot_Record(m.Plot, "");
+  if (m.i_Number_of_Layers >= 1) {
+    m.Layers[1].XLayerTop = m.XGS;
+    for (int k = 1; k < m.i_Number_of_Layers; ++k) m.Layers[k + 1].XLayerTop = m.Layers[k].XLayerBottom;
+  }
+}
+
+// Analyses whose routines this build does not have end the run plainly
+// rather than write results that were never computed.
+void Analysis_Not_Available(ProblemModel& m, std::string_view what) {
+  for (OutputFile* f : {&m.Report, &m.RunMsg}) {
+    Write_Empty_Lines(*f, 1);
+    Write_Text_Line(*f, "**** Runtime Error No. " + Fmt_I(k_Run_Not_Available, 0) + " ****");
+    Write_Empty_Lines(*f, 1);
+    Write_Text_Line(*f, "Problem:  This build of Tulvo cannot perform " + std::string(what) + " yet.");
+    Write_Text_Line(*f, "Solution: No results were computed. Use a build that includes this analysis.");
+  }
+  Stop_Runtime_Error(m, k_Run_Not_Available);
+}
+
+// Step 14: outcome lines, warning summary, run times, files closed, run code.
+int32_t Close_Run(ProblemModel& m, std::chrono::steady_clock::time_point t0, double mc_seconds) {
+  const int e = m.ErrorNumber;
+  auto both = [&](const std::string& text) {
+    for (OutputFile* f : {&m.RunMsg, &m.Report}) {
+      Write_Empty_Lines(*f, 1);
+      Write_Text_Line(*f, text);
+      Write_Empty_Lines(*f, 1);
+    }
+  };
+  if (e >= 100 && e <= 199) both("The analysis ended due to input error No. " + Fmt_I(e - 100, 0) + ".");
+  if (e >= 200 && e <= 299) both("The analysis ended due to runtime error No. " + Fmt_I(e - 200, 0) + ".");
+  int32_t run_code = e > 0 ? e : 0;
+  if (m.WarningTotal > 0) {
+    Write_Empty_Lines(m.RunMsg, 2);
+    Write_Text_Line(m.RunMsg,
+                    "The analysis ended with one or more warning messages. See the output report file for more details.");
+    Write_Empty_Lines(m.RunMsg, 2);
+    Summarize_Warnings(m);
+    if (e <= 0) run_code = Warning_Code_Of_Run(m);
+  }
+  if (e == 0) both("The analysis ended normally. ");
+  auto seconds = [&](double s) {
+    std::string f = Fmt_F(s, 15, 3, m.RunMsg.DecimalSeparator);
+    return std::string(f.substr(f.find_first_not_of(' '))) + " seconds";
+  };
+  Write_Text_Line(m.RunMsg, "Runtime in moment-curvature computations = " + seconds(mc_seconds));
+  Write_Text_Line(m.RunMsg, "Total runtime for analysis               = " + seconds(Seconds_Since(t0)));
+  if (m.In.IsOpen) m.In.Stream.close();
+  m.In.IsOpen = false;
+  Close_Output(m.Report);
+  Close_Output(m.Plot);
+  Close_Output(m.RunMsg);
+  return run_code;
+}
+
+void Run_Steps(ProblemModel& m, const fs::path& dir, char dp, std::chrono::steady_clock::time_point t0,
+               double& mc_seconds) {
+  Read_Run_Control_File(m, dir);
+  if (m.ErrorNumber > 0) return;
+  Open_Output_Files(m, dir, dp);
+  if (m.ErrorNumber > 0) return;
+  Open_Input_Files(m, dir);
+  if (m.ErrorNumber > 0) return;
+  Read_Format_And_Input(m);
+  if (m.ErrorNumber > 0) return;
+  Prepare_Output(m);
+  Convert_Input_Units(m);
+  if (m.ErrorNumber > 0) return;
+  if (m.Opt.i_Analysis_Type == 2) {
+    Analysis_Not_Available(m, "the bending-stiffness analysis of pile sections");
+    mc_seconds = Seconds_Since(t0);
+  } else if (m.Opt.i_Analysis_Type == 3) {
+    Analysis_Not_Available(m, "the lateral analysis of the pile");
+  }
+}
+
+}  // namespace
+
+int32_t Run_Engine(const fs::path& working_dir, int32_t interface_version, int32_t decimal_mode,
+                   const RunHooks* /*hooks*/) {
+  const auto t0 = std::chrono::steady_clock::now();
+  const char dp = decimal_mode == 2 ? ',' : '.';
+  if (interface_version != k_Interface_Version) return k_Run_Code_Version_Mismatch;
+
+  auto m = std::make_unique<ProblemModel>();
+  m->Report.DecimalSeparator = dp;
+  m->RunMsg.DecimalSeparator = dp;
+  double mc_seconds = 0.0;
+  try {
+    Run_Steps(*m, working_dir, dp, t0, mc_seconds);
+  } catch (const std::exception& ex) {
+    // Anything thrown (for example out of memory) ends the run like any other runtime error.
+    Runtime_Error_Lines(*m, working_dir, k_Run_Internal_Failure,
+                        {"The analysis stopped on an unexpected failure inside the engine:", ex.what()});
+  } catch (...) {
+    Runtime_Error_Lines(*m, working_dir, k_Run_Internal_Failure,
+                        {"The analysis stopped on an unexpected failure inside the engine."});
+  }
+  return Close_Run(*m, t0, mc_seconds);
+}
+
+}  // namespace tulvo

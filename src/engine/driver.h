@@ -1,0 +1,37 @@
+/* driver.h - one whole analysis run.
+** Exports Run_Engine, the body of the exported entry point TGO: it takes the
+** working directory explicitly and keeps every bit of run state in its own
+** ProblemModel, so runs in different directories (also on different threads)
+** never touch each other.
+** Returns the run code: 0 clean, 100 + n after input error n, 200 + n after
+** runtime error n, the warning code (or -300 for several), 99 for a version
+** mismatch (returned before any file is touched). */
+#ifndef TULVO_ENGINE_DRIVER_H
+#define TULVO_ENGINE_DRIVER_H
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace tulvo {
+
+// Name of the file, in the working directory, that receives the messages of a
+// run whose run message file is not open yet (problems with "NAMES.DAT" or
+// with the file names it holds).
+constexpr const char* k_Early_Message_File = "NAMES.ERR";
+constexpr const char* k_Run_Control_File = "NAMES.DAT";
+constexpr const char* k_Name_List_File = "M_vs_EI_report_names.txt";
+
+// Settings that tests use to make a whole report repeatable: a fixed date and
+// time and fixed file paths in the report header. Empty means the real ones.
+struct RunHooks {
+  std::string FixedDateTime;
+  std::string FixedInputPath;
+};
+
+int32_t Run_Engine(const std::filesystem::path& working_dir, int32_t interface_version, int32_t decimal_mode,
+                   const RunHooks* hooks = nullptr);
+
+}  // namespace tulvo
+
+#endif

@@ -1,0 +1,71 @@
+/* errors.h - fatal errors, warnings and their catalogue.
+** Exports Stop_Run, Record_Warning, Clear_Warnings, Summarize_Warnings,
+** Warning_Code_Of_Run and Error_Code, and the error numbers this engine adds
+** to the published catalogue.
+** A routine that meets a fatal condition writes its block, calls Stop_Run
+** (which sets ErrorNumber = 100 + n or 200 + n) and returns; every caller
+** tests ErrorNumber after each call that can fail. Numbers never change. */
+#ifndef TULVO_ENGINE_ERRORS_H
+#define TULVO_ENGINE_ERRORS_H
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tulvo {
+
+struct ProblemModel;
+
+// Run codes and error numbers that this engine adds to the catalogue.
+constexpr int k_Interface_Version = 9002;
+constexpr int k_Run_Code_Version_Mismatch = 99;
+constexpr int k_Run_Code_Many_Warnings = -300;
+
+// Runtime errors of the run control (numbers the catalogue leaves free).
+constexpr int k_Run_Input_File_Missing = 50;      // input data file cannot be opened
+constexpr int k_Run_Name_List_Missing = 51;       // "M_vs_EI_report_names.txt" cannot be opened
+constexpr int k_Run_Name_List_Invalid = 52;       // too many, blank or over-long names in it
+constexpr int k_Run_File_Names_Collide = 53;      // an output file would overwrite the input or another output
+constexpr int k_Run_Output_Not_Opened = 54;       // an output file cannot be created
+constexpr int k_Run_Internal_Failure = 55;        // unexpected failure inside the engine (e.g. out of memory)
+constexpr int k_Run_Not_Available = 56;          // the input asks for an analysis this build does not have
+
+// Input errors that this engine adds (numbers the catalogue leaves free).
+constexpr int k_Inp_Unexpected_End = 32;        // end of file before "END" or inside a section
+constexpr int k_Inp_Bad_Number = 33;            // a value missing or not a number
+constexpr int k_Inp_Bad_Integer = 34;           // an integer field holding a real or garbage
+constexpr int k_Inp_Count_Beyond_Storage = 35;  // a count below zero or beyond the model's storage
+constexpr int k_Inp_Bad_Criterion = 36;         // criterion number outside 1 to 18
+constexpr int k_Inp_Bad_Strand_Size = 37;       // strand size code outside the strand table
+constexpr int k_Inp_Zero_User_EI = 38;          // zero EI or zero curvature in a user bending curve
+constexpr int k_Inp_Missing_Option = 39;        // an option the run cannot do without was not given
+constexpr int k_Inp_Too_Few_Cycles = 40;        // cyclic loading with fewer than 1 cycle
+constexpr int k_Inp_Control_Count = 41;         // stiffness, pushover or buckling count above 101
+constexpr int k_Inp_Bad_Rock_Type = 42;         // rock type code outside 1 to 71
+constexpr int k_Inp_No_Soil_Layers = 43;        // lateral run without soil layers
+
+// "INP00025" / "RUN00010" for ErrorNumber 125 / 210; "RUN00999" for 999.
+std::string Error_Code(int error_number);
+
+// Writes the notice "Tulvo ended prematurely ..." to the report and sets
+// ErrorNumber = n (100 + input error, 200 + runtime error).
+void Stop_Run(ProblemModel& m, std::string_view code, int n);
+// Convenience forms that build the code from the number.
+void Stop_Input_Error(ProblemModel& m, int input_error);
+void Stop_Runtime_Error(ProblemModel& m, int runtime_error);
+
+// Counts one occurrence of a (negative) warning code.
+void Record_Warning(ProblemModel& m, int code);
+// Clears the per-case warning counters and once-printed flags.
+void Clear_Warnings(ProblemModel& m);
+// Writes the warning summary to the report and replaces WarningTotal by the
+// number of distinct codes counted.
+void Summarize_Warnings(ProblemModel& m);
+// The run code derived from the counted warnings: 0, the single code, or -300.
+int Warning_Code_Of_Run(const ProblemModel& m);
+// Text lines of a warning code ("" marks an empty line); empty when unknown.
+const std::vector<std::string_view>& Warning_Text(int code);
+
+}  // namespace tulvo
+
+#endif

@@ -1,0 +1,185 @@
+/* problem_model.h - the single in-memory description of one analysis run.
+** Exports ProblemModel: unit system, options, pile and sections, soil profile,
+** loads, controls of the additional analyses, nodes with their solution arrays,
+** and the run state (error number, warnings, open files).
+** One instance per run, owned by the run driver and passed by reference to
+** every routine; nothing of a run lives outside it.
+** Conventions: flags hold -1 for true and 0 for false; arrays are numbered
+** from 1 (index 0 only where stated); node 1 is the pile head; depths are
+** positive downwards from the pile head. */
+#ifndef TULVO_MODEL_PROBLEM_MODEL_H
+#define TULVO_MODEL_PROBLEM_MODEL_H
+
+#include <array>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/output.h"
+#include "model/controls.h"
+#include "model/criteria.h"
+#include "model/limits.h"
+#include "model/loading.h"
+#include "model/sections.h"
+#include "model/soil.h"
+#include "model/units.h"
+
+namespace tulvo {
+
+constexpr int k_True = -1;
+constexpr int k_False = 0;
+
+// Analysis options of the OPTIONS section. Every option is zero until the
+// input sets it, except the full-report flag, which starts on.
+struct AnalysisOptions {
+  int IUNITS = 0;             // 1 US customary, 2 SI, 3 generic
+  int UseLRFD = 0;
+  int i_Analysis_Type = 0;    // 2 bending stiffness only, 3 lateral analysis
+  int Loading = 0;            // 0 static, -1 cyclic
+  double NumberOfCycles = 0.0;
+  int UsePYModifiers = 0;
+  int i_PYModifierSwitch = 0; // 1 with UsePYModifiers YES, else 0
+  int UseTipShear = 0;
+  int UseDistributedLoadingOne = 0;
+  int UseDistributedLoadingAll = 0;
+  int UseSoilMovementOne = 0;
+  int UseSoilMovementAll = 0;
+  int ComputeKmatrix = 0;
+  int ComputePushover = 0;
+  int ComputePileBuckling = 0;
+  int NumberPileIncrements = 0;
+  int IterationsLimit = 0;
+  double MaxDeflectionLimit = 0.0;
+  double ConvergenceTolerance = 0.0;
+  int PrintPYCurves = 0;
+  int PrintSummaryOnly = 0;
+  int PrintFullReport = k_True;
+  int PrintIncrement = 0;
+  int PrintNarrowReport = 0;
+  int ComputeShearCapacity = 0;
+  int ComputeInteraction = 0;
+  int InteractionCode = 0;    // 1 AASHTO, 2 ACI318, 3 Eurocode2 (stored only)
+  // Which options the input set, so that options a run cannot do without are
+  // checked at the end of the input.
+  bool UnitsGiven = false, AnalysisTypeGiven = false, IncrementsGiven = false,
+       IterationsGiven = false, DeflectionLimitGiven = false;
+};
+
+// Input data file being read: the current line and where it stands.
+struct InputFile {
+  std::ifstream Stream;
+  bool IsOpen = false;
+  int LineNumber = 0;        // number of the current line (1 = the format token line)
+  std::string Line;          // current line without trailing blanks
+  std::string SectionName;   // section being read, for error messages
+};
+
+// Per-node arrays of the discretised pile (rebuilt for every load case).
+struct NodeArrays {
+  Array1<double, k_Node_Storage> X;          // depth along the pile from the head
+  Array1<double, k_Node_Storage> XVertical;  // X cos(batter), used for the soil
+  Array1<double, k_Node_Storage> Width;
+  Array1<double, k_Node_Storage> Inertia;
+  Array1<double, k_Node_Storage> Area;
+  Array1<double, k_Node_Storage> EIElastic;
+  Array1<double, k_Node_Storage> EI;         // bending stiffness in use
+  Array1<int, k_Node_Storage> Section;
+  Array1<int, k_Node_Storage> Layer;
+  Array1<double, k_Node_Storage> QDistributed;
+  Array1<double, k_Node_Storage> YSoil;
+  Array1<double, k_Node_Storage> Es;
+  Array1<double, k_Node_Storage> P;
+  Array1<double, k_Node_Storage> Y;
+  Array1<double, k_Node_Storage> Slope;
+  Array1<double, k_Node_Storage> M;
+  Array1<double, k_Node_Storage> V;
+  Array1<double, k_Node_Storage> Stress;
+};
+
+// Pile-head condition of the case being solved.
+struct PileHeadCondition {
+  int Type = 0;
+  double Deflection = 0.0, Shear = 0.0, Moment = 0.0, Slope = 0.0, RotationalStiffness = 0.0;
+  double AxialLoad = 0.0;
+  double TipShear = 0.0;
+};
+
+struct IterationState {
+  int Iteration = 0;
+  double YTop = 0.0;
+  double dYmax = 0.0;
+  int NodeOf_dYmax = 0;
+  double Change_dYmax = 0.0;
+  double Smallest_dYmax = 0.0;
+};
+
+struct ProblemModel {
+  // ---- run state ----
+  int ErrorNumber = 0;
+  Array1<int, k_Max_Warning_Code> WarningCounts;
+  Array1<bool, k_Max_Warning_Code> WarningPrinted;
+  int WarningTotal = 0;
+  int CurrentLoadCase = 0;
+  int NumberOfLoadCasesRun = 0;
+  int DistributedLoadProfileInUse = 0;
+  bool b_KmatrixRun = false;
+  bool b_OutputCurves = false;
+  bool b_InputConverted = false;
+  int SavedPrintPYCurves = 0;
+
+  // ---- files of the run ----
+  InputFile In;
+  OutputFile Report;
+  OutputFile Plot;
+  OutputFile RunMsg;
+  std::vector<std::string> MEI_FileNames;  // "M_vs_EI_report_names.txt", one name per entry
+  std::string InputFileName, ReportFileName, PlotFileName, RunMessageFileName;
+  std::string UserName, UserCompany;
+
+  // ---- units and options ----
+  AnalysisOptions Opt;
+  const Unit_Labels* Labels = &Labels_For_Units(k_Units_US);
+  std::array<std::string, 5> Title;
+
+  // ---- pile ----
+  double PileLength = 0.0;
+  double XGS = 0.0;            // depth of the ground surface below the pile head
+  double BatterAngle = 0.0;    // radians after reading
+  double SlopeAngle = 0.0;     // radians after reading
+  double EffectiveSlope = 0.0; // slope angle - batter angle
+  int i_Number_of_Sections = 0;
+  Array1<PileSection, k_Max_Sections> Sections;
+
+  // Axial thrusts of the bending-stiffness tables (kips or kN), ascending.
+  int NumberOfThrusts = 0;
+  Array1<double, k_Max_Thrusts> AxialThrustList;
+
+  // ---- soil ----
+  int i_Number_of_Layers = 0;
+  Array1<SoilLayer, k_Max_Layers> Layers;
+  Array1<SoilPropertyPoint, k_Max_Property_Points> SoilPoints;
+
+  // ---- loads ----
+  int i_Number_of_Load_Cases = 0;
+  Array1<LoadCase, k_Max_Load_Cases> LoadCases;
+  Array1<DistributedLoadProfile, k_Max_Load_Cases> DistributedLoads;  // 0: profile of ONE
+  Array1<SoilMovementProfile, k_Max_Load_Cases> SoilMovements;        // 0: profile of ONE
+  int NumberOfOutputDepths = 0;
+  Array1<OutputDepth, k_Max_Output_Depths> OutputDepths;
+
+  // ---- additional analyses ----
+  StiffnessMatrixControls Kmatrix;
+  PushoverControls Pushover;
+  BucklingControls Buckling;
+
+  // ---- nodes and the case being solved ----
+  int NumberOfNodes = 0;
+  double Increment = 0.0;  // h
+  NodeArrays Nodes;
+  PileHeadCondition Head;
+  IterationState Iter;
+};
+
+}  // namespace tulvo
+
+#endif
