@@ -33,6 +33,11 @@ struct OutputDepth {
   double Depth = 0.0;
 };
 
+// Further input of this block that has no place in the records above.
+struct LoadingInputData {
+  int Unused = 0;
+};
+
 }  // namespace tulvo
 
 #endif

@@ -149,6 +149,7 @@ struct ProblemModel {
   double EffectiveSlope = 0.0; // slope angle - batter angle
   int i_Number_of_Sections = 0;
   Array1<PileSection, k_Max_Sections> Sections;
+  SectionInputData SectionInput;  // everything else the SECTIONS block gives (sections.h)
 
   // Axial thrusts of the bending-stiffness tables (kips or kN), ascending.
   int NumberOfThrusts = 0;
@@ -158,12 +159,14 @@ struct ProblemModel {
   int i_Number_of_Layers = 0;
   Array1<SoilLayer, k_Max_Layers> Layers;
   Array1<SoilPropertyPoint, k_Max_Property_Points> SoilPoints;
+  SoilInputData SoilInput;  // everything else the SOIL LAYERS block gives (soil.h)
 
   // ---- loads ----
   int i_Number_of_Load_Cases = 0;
   Array1<LoadCase, k_Max_Load_Cases> LoadCases;
   Array1<DistributedLoadProfile, k_Max_Load_Cases> DistributedLoads;  // 0: profile of ONE
   Array1<SoilMovementProfile, k_Max_Load_Cases> SoilMovements;        // 0: profile of ONE
+  LoadingInputData LoadInput;  // LRFD groups and combinations and the rest of the loading input (loading.h)
   int NumberOfOutputDepths = 0;
   Array1<OutputDepth, k_Max_Output_Depths> OutputDepths;
 

@@ -17,6 +17,11 @@ struct PileSection {
   double BottomDepth = 0.0;
 };
 
+// Further input of this block that has no place in the records above.
+struct SectionInputData {
+  int Unused = 0;
+};
+
 }  // namespace tulvo
 
 #endif

@@ -25,6 +25,11 @@ struct SoilLayer {
   double EquivalentDepthTop = k_Equivalent_Depth_Not_Computed;
 };
 
+// Further input of this block that has no place in the records above.
+struct SoilInputData {
+  int Unused = 0;
+};
+
 }  // namespace tulvo
 
 #endif
