@@ -170,6 +170,13 @@ struct ProblemModel {
   int NumberOfOutputDepths = 0;
   Array1<OutputDepth, k_Max_Output_Depths> OutputDepths;
 
+  TipShearCurve TipShear;
+  PYModifierTable PYModifiers;
+  // AXIAL THRUST LOADS (for ComputeInteraction and runs of bending stiffness
+  // only), ascending; counted apart from the pile-head load cases.
+  int NumberOfThrustLoads = 0;
+  Array1<double, k_Max_Thrusts> ThrustLoads;
+
   // ---- additional analyses ----
   StiffnessMatrixControls Kmatrix;
   PushoverControls Pushover;

@@ -1,0 +1,270 @@
+/* driver_test.cpp - the run driver: run control file, working files, outcome
+** lines, run codes, the exported entry point and independent concurrent runs. */
+#include "engine/driver.h"
+
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "engine/errors.h"
+#include "test_util.h"
+
+namespace tulvo {
+namespace {
+
+using test::Contains_Line;
+using test::Contains_Text;
+using test::Read_File;
+using test::Read_Lines;
+using test::Temp_Dir;
+using test::Write_File;
+
+const char* k_Not_Tulvo_Input = "SOMETHING ELSE\nEND\n";
+
+// Files of a run without the two run-time lines, which differ from run to run.
+std::string Stable_Text(const std::filesystem::path& p) {
+  std::string out;
+  for (const std::string& l : Read_Lines(p))
+    if (l.rfind("Runtime in moment-curvature", 0) != 0 && l.rfind("Total runtime", 0) != 0) out += l + "\n";
+  return out;
+}
+
+TEST(RunDriver, InterfaceVersionMismatchTouchesNoFile) {
+  Temp_Dir d;
+  EXPECT_EQ(Run_Engine(d.Path(), 9001, 1), 99);
+  EXPECT_TRUE(std::filesystem::is_empty(d.Path()));
+}
+
+TEST(RunDriver, MissingRunControlFileIsRuntimeError2) {
+  Temp_Dir d;
+  EXPECT_EQ(Run_Engine(d.Path(), k_Interface_Version, 1), 202);
+  auto lines = Read_Lines(d / k_Early_Message_File);
+  EXPECT_TRUE(Contains_Line(lines, "**** Runtime Error No. 2 ****"));
+  EXPECT_TRUE(Contains_Line(lines, "Contents of file NAMES.DAT is corrupted."));
+  EXPECT_TRUE(Contains_Line(lines, "The analysis ended due to runtime error No. 2."));
+}
+
+struct Names_Row {
+  const char* Name;
+  const char* Names_Dat;
+  int Run_Code;
+  const char* Message;
+};
+
+const Names_Row k_Names_Rows[] = {
+    {"empty_file", "", 203, "The name of the input data file is corrupted."},
+    {"one_line", "in.dat\n", 204, "The name of the output report file is corrupted."},
+    {"two_lines", "in.dat\nr.txt\n", 205, "The name of the plot output file is corrupted."},
+    {"three_lines", "in.dat\nr.txt\np.txt\n", 206, "Name of runtime message file is corrupted"},
+    {"four_lines", "in.dat\nr.txt\np.txt\nm.txt\n", 207, "User name is corrupted"},
+    {"five_lines", "in.dat\nr.txt\np.txt\nm.txt\nuser\n", 208, "User company name is corrupted"},
+    {"blank_input_name", "  \nr.txt\np.txt\nm.txt\nu\nc\n", 217,
+     "Input data filename information corrupted. No analysis was performed."},
+    {"blank_report_name", "in.dat\n\np.txt\nm.txt\nu\nc\n", 217,
+     "Output filename information is corrupted. No analysis was performed."},
+    {"blank_plot_name", "in.dat\nr.txt\n   \nm.txt\nu\nc\n", 217,
+     "Plot output filename information is corrupted. No analysis was performed."},
+    {"blank_message_name", "in.dat\nr.txt\np.txt\n\nu\nc\n", 217,
+     "Run message filename information is corrupted. No analysis performed."},
+};
+
+class Names_Table : public testing::TestWithParam<Names_Row> {};
+
+TEST_P(Names_Table, EndsWithItsRuntimeErrorBeforeAnyFileIsOpened) {
+  const Names_Row& r = GetParam();
+  Temp_Dir d;
+  Write_File(d / "NAMES.DAT", r.Names_Dat);
+  EXPECT_EQ(Run_Engine(d.Path(), k_Interface_Version, 1), r.Run_Code);
+  auto lines = Read_Lines(d / k_Early_Message_File);
+  EXPECT_TRUE(Contains_Line(lines, "**** Runtime Error No. " + std::to_string(r.Run_Code - 200) + " ****"));
+  EXPECT_TRUE(Contains_Line(lines, r.Message));
+  EXPECT_FALSE(std::filesystem::exists(d / "r.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Names_Table, testing::ValuesIn(k_Names_Rows),
+                         [](const testing::TestParamInfo<Names_Row>& i) { return std::string(i.param.Name); });
+
+TEST(RunDriver, InputWithoutFormatTokenEndsNormallyWithEmptyResults) {
+  Temp_Dir d;
+  // Eight lines in NAMES.DAT run like six.
+  Write_File(d / "NAMES.DAT", "input.dat\nreport.txt\nplot.txt\nmessages.txt\nu\nc\nextra 1\nextra 2\n");
+  Write_File(d / "M_vs_EI_report_names.txt", "");
+  Write_File(d / "input.dat", k_Not_Tulvo_Input);
+  Write_File(d / "report.txt", "an old report that must not survive\n");
+  EXPECT_EQ(Run_Engine(d.Path(), k_Interface_Version, 1), 0);
+  const std::string report = Read_File(d / "report.txt");
+  EXPECT_FALSE(Contains_Text(report, "old report"));
+  EXPECT_TRUE(Contains_Text(report, "The analysis ended normally. "));
+  auto messages = Read_Lines(d / "messages.txt");
+  EXPECT_TRUE(Contains_Line(messages, "Reading of input data completed"));
+  EXPECT_TRUE(Contains_Line(messages, "The analysis ended normally. "));
+  EXPECT_EQ(Read_Lines(d / "plot.txt"), std::vector<std::string>{"    0    0    0"});
+  EXPECT_FALSE(std::filesystem::exists(d / k_Early_Message_File));
+}
+
+TEST(RunDriver, EmptyInputFileIsInputError25) {
+  Temp_Dir d;
+  EXPECT_EQ(test::Run_Input(d.Path(), ""), 125);
+  auto messages = Read_Lines(d / "messages.txt");
+  EXPECT_TRUE(Contains_Line(messages, "**** Input Data Error No. 25 ****"));
+  EXPECT_TRUE(Contains_Line(messages, "Size of the input data file is 0 bytes. No analysis could be performed."));
+  EXPECT_TRUE(Contains_Line(messages, "The analysis ended due to input error No. 25."));
+  auto report = Read_Lines(d / "report.txt");
+  EXPECT_TRUE(Contains_Line(report, "Tulvo ended prematurely due to input error number INP00025"));
+  EXPECT_TRUE(Contains_Line(report, "Length of input file is 0 bytes. No analysis can be performed."));
+}
+
+TEST(RunDriver, InputErrorGivesNoticeClosingLineAndRunCode) {
+  Temp_Dir d;
+  EXPECT_EQ(test::Run_Input(d.Path(), "TULVOP9\nNOT A SECTION\nEND\n"), 199);
+  auto report = Read_Lines(d / "report.txt");
+  EXPECT_TRUE(Contains_Line(report, "Tulvo ended prematurely due to input error number INP00099"));
+  EXPECT_TRUE(Contains_Line(report, "The analysis ended due to input error No. 99."));
+  EXPECT_FALSE(Contains_Line(report, "The analysis ended normally. "));
+}
+
+struct File_Row {
+  const char* Name;
+  const char* Names_Dat;
+  bool Write_List;
+  const char* List;
+  int Run_Code;
+  const char* Message;
+};
+
+const File_Row k_File_Rows[] = {
+    {"missing_input_file", "absent.dat\nr.txt\np.txt\nm.txt\nu\nc\n", true, "", 250,
+     "The input data file named in NAMES.DAT cannot be opened:"},
+    {"missing_name_list", "input.dat\nr.txt\np.txt\nm.txt\nu\nc\n", false, "", 251,
+     "The list of moment-curvature file names cannot be opened:"},
+    {"blank_name_between_names", "input.dat\nr.txt\np.txt\nm.txt\nu\nc\n", true, "a.txt\n\nb.txt\n", 252,
+     "Line 2 is blank."},
+    {"over_long_name", "input.dat\nr.txt\np.txt\nm.txt\nu\nc\n", true, nullptr, 252,
+     "The name in line 1 is longer than 256 characters."},
+};
+
+class File_Table : public testing::TestWithParam<File_Row> {};
+
+TEST_P(File_Table, EndsWithItsRuntimeErrorAndAClearMessage) {
+  const File_Row& r = GetParam();
+  Temp_Dir d;
+  Write_File(d / "NAMES.DAT", r.Names_Dat);
+  Write_File(d / "input.dat", k_Not_Tulvo_Input);
+  if (r.Write_List) Write_File(d / "M_vs_EI_report_names.txt", r.List ? r.List : std::string(300, 'x') + "\n");
+  EXPECT_EQ(Run_Engine(d.Path(), k_Interface_Version, 1), r.Run_Code);
+  auto messages = Read_Lines(d / "m.txt");
+  EXPECT_TRUE(Contains_Line(messages, r.Message));
+  EXPECT_TRUE(Contains_Line(Read_Lines(d / "r.txt"), r.Message));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, File_Table, testing::ValuesIn(k_File_Rows),
+                         [](const testing::TestParamInfo<File_Row>& i) { return std::string(i.param.Name); });
+
+TEST(RunDriver, TrailingBlankLinesOfTheNameListAreIgnored) {
+  Temp_Dir d;
+  Write_File(d / "NAMES.DAT", "input.dat\nr.txt\np.txt\nm.txt\nu\nc\n");
+  Write_File(d / "input.dat", k_Not_Tulvo_Input);
+  Write_File(d / "M_vs_EI_report_names.txt", "a.txt\nb.txt\n\n\n");
+  EXPECT_EQ(Run_Engine(d.Path(), k_Interface_Version, 1), 0);
+}
+
+TEST(RunDriver, NameListBeyondStorageIsRefused) {
+  Temp_Dir d;
+  Write_File(d / "NAMES.DAT", "input.dat\nr.txt\np.txt\nm.txt\nu\nc\n");
+  Write_File(d / "input.dat", k_Not_Tulvo_Input);
+  std::string list;
+  for (int i = 0; i <= 2000; ++i) list += "mc" + std::to_string(i) + ".txt\n";
+  Write_File(d / "M_vs_EI_report_names.txt", list);
+  EXPECT_EQ(Run_Engine(d.Path(), k_Interface_Version, 1), 252);
+}
+
+// An output that would overwrite the input or another output is refused
+// before any file is opened for writing.
+TEST(RunDriver, OutputNamesThatCollideAreRefusedBeforeWriting) {
+  const char* cases[] = {"input.dat\ninput.dat\np.txt\nm.txt\nu\nc\n", "input.dat\nr.txt\n./r.txt\nm.txt\nu\nc\n",
+                         "input.dat\nr.txt\np.txt\nNAMES.DAT\nu\nc\n"};
+  for (const char* names : cases) {
+    Temp_Dir d;
+    Write_File(d / "NAMES.DAT", names);
+    Write_File(d / "M_vs_EI_report_names.txt", "");
+    Write_File(d / "input.dat", k_Not_Tulvo_Input);
+    EXPECT_EQ(Run_Engine(d.Path(), k_Interface_Version, 1), 253) << names;
+    EXPECT_EQ(Read_File(d / "input.dat"), k_Not_Tulvo_Input);
+    EXPECT_EQ(Read_File(d / "NAMES.DAT"), names);
+    EXPECT_FALSE(std::filesystem::exists(d / "r.txt"));
+    EXPECT_TRUE(Contains_Line(Read_Lines(d / k_Early_Message_File), "**** Runtime Error No. 53 ****"));
+  }
+}
+
+TEST(RunDriver, DecimalCommaInRunMessagesButPointInPlotFile) {
+  Temp_Dir d;
+  EXPECT_EQ(test::Run_Input(d.Path(), k_Not_Tulvo_Input, 2), 0);
+  std::string messages = Read_File(d / "messages.txt");
+  EXPECT_TRUE(Contains_Text(messages, "Total runtime for analysis               = 0,")) << messages;
+  Temp_Dir p;
+  EXPECT_EQ(test::Run_Input(p.Path(), k_Not_Tulvo_Input, 1), 0);
+  EXPECT_TRUE(Contains_Text(Read_File(p / "messages.txt"), "Total runtime for analysis               = 0."));
+
+  OutputFile report, plot;
+  Open_Output(report, d / "r2.txt", ',');
+  Open_Output(plot, d / "p2.txt", '.');
+  Write_Real_Field(report, 123.456, 12);
+  End_Report_Line(report);
+  Plot_Real(plot, 123.456);
+  End_Plot_Record(plot, "Line 99: label");
+  Close_Output(report);
+  Close_Output(plot);
+  EXPECT_EQ(Read_File(d / "r2.txt"), "  123,456000\n");
+  const std::string plot_line = Read_File(d / "p2.txt");
+  EXPECT_EQ(plot_line.substr(0, 15), "  0.1234560E+03");
+  EXPECT_EQ(plot_line.substr(104), "Line 99: label\n");
+}
+
+using Tgo_Function = int32_t (*)(int32_t, int32_t);
+
+// The front end loads the library and calls TGO in the working directory.
+TEST(SharedLibrary, TgoRunsInTheWorkingDirectory) {
+  void* lib = dlopen(TULVO_SHARED_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(lib, nullptr) << dlerror();
+  auto tgo = reinterpret_cast<Tgo_Function>(dlsym(lib, "TGO"));
+  ASSERT_NE(tgo, nullptr);
+  Temp_Dir d;
+  Write_File(d / "NAMES.DAT", "input.dat\nreport.txt\nplot.txt\nmessages.txt\nu\nc\n");
+  Write_File(d / "M_vs_EI_report_names.txt", "");
+  Write_File(d / "input.dat", "TULVOP9\nOPTIONS\nUnits USCS\nNumberPileIncrements\n39\nEND OPTIONS\nEND\n");
+  const auto old_dir = std::filesystem::current_path();
+  std::filesystem::current_path(d.Path());
+  const int32_t mismatch = tgo(9001, 1);
+  const int32_t code = tgo(9002, 1);
+  std::filesystem::current_path(old_dir);
+  dlclose(lib);
+  EXPECT_EQ(mismatch, 99);
+  EXPECT_EQ(code, 155);
+  EXPECT_TRUE(Contains_Line(Read_Lines(d / "report.txt"), "Problem:  The number of pile increments is less than 40."));
+}
+
+// Two runs on two threads in two directories give exactly what they give alone.
+TEST(RunDriver, ConcurrentRunsDoNotTouchEachOther) {
+  const std::string inputs[2] = {
+      "TULVOP9\nOPTIONS\nUnits SI\nConvergenceTolerance\n0.003\nEND OPTIONS\nEND\n",
+      "TULVOP9\nOPTIONS\nUnits USCS\nIterationsLimit\n1001\nEND OPTIONS\nEND\n"};
+  Temp_Dir serial[2], parallel[2];
+  int serial_codes[2], parallel_codes[2];
+  for (int i = 0; i < 2; ++i) serial_codes[i] = test::Run_Input(serial[i].Path(), inputs[i], 2 - i);
+  std::thread t0([&] { parallel_codes[0] = test::Run_Input(parallel[0].Path(), inputs[0], 2); });
+  std::thread t1([&] { parallel_codes[1] = test::Run_Input(parallel[1].Path(), inputs[1], 1); });
+  t0.join();
+  t1.join();
+  EXPECT_EQ(serial_codes[0], 168);
+  EXPECT_EQ(serial_codes[1], 181);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(parallel_codes[i], serial_codes[i]);
+    for (const char* f : {"report.txt", "plot.txt", "messages.txt"})
+      EXPECT_EQ(Stable_Text(parallel[i] / f), Stable_Text(serial[i] / f)) << f;
+  }
+}
+
+}  // namespace
+}  // namespace tulvo
