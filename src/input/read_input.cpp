@@ -479,9 +479,9 @@ void Convert_Input_Units(ProblemModel& m) {
   if (m.b_InputConverted) return;
   if (m.Opt.IUNITS == k_Units_US) {
     m.PileLength *= 12.0;
-    m.XGS *= 12.0;
     for (int i = 1; i <= m.NumberOfOutputDepths; ++i) m.OutputDepths[i].Depth *= 12.0;
     for (int i = 1; i <= m.PYModifiers.Count; ++i) m.PYModifiers.Depth[i] *= 12.0;
+    // The ground surface and the layers convert with the soil data.
     Convert_Section_Units(m);
     Convert_Soil_Units(m);
     Convert_Loading_Units(m);
