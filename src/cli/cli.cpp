@@ -1,5 +1,342 @@
-/* cli.cpp - placeholder */
+/* cli.cpp - the command-line front end: one analysis run per call.
+** Exports Run_Cli, Exit_Code_Of_Run and Outcome_Line (cli.h).
+** It does what the graphical front end does before and after a call of the
+** engine: it copies the input data file into a run directory, writes the run
+** control file "NAMES.DAT" and the list of moment-curvature file names there,
+** calls Run_Engine in that directory and turns the run code into one outcome
+** line, the paths of the three output files and, after an error, the error's
+** block read back from the run message file (or from the early-message file
+** when the run stopped before the run message file was open).
+** The user's input data file is only read; the engine works on the copy. */
 #include "cli/cli.h"
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "engine/driver.h"
+#include "engine/errors.h"
+#include "engine/format.h"
+#include "model/limits.h"
+
 namespace tulvo {
-int Run_Cli(int, const char* const*, std::ostream&, std::ostream&) { return 4; }
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* k_Report_Extension = ".lp9o";
+constexpr const char* k_Plot_Extension = ".lp9p";
+constexpr const char* k_Run_Message_Extension = ".lp9r";
+constexpr const char* k_Run_Dir_Suffix = "_run";
+constexpr const char* k_Default_User = "unknown";
+constexpr const char* k_Default_Company = "unknown";
+
+constexpr std::string_view k_Usage_Line = "Usage: tulvo [options] INPUT_FILE";
+
+constexpr std::string_view k_Help_Text =
+    R"(Usage: tulvo [options] INPUT_FILE
+
+Analyses a laterally loaded pile as described by the input data file
+INPUT_FILE (first token "TULVOP9"). The file is copied into a run directory
+and the engine runs there, so INPUT_FILE itself is never changed.
+
+Options:
+  -o, --output-dir DIR  run directory, created when missing (default: STEM_run
+                        next to INPUT_FILE)
+      --user NAME       user name written to NAMES.DAT (default "unknown")
+      --company NAME    user company written to NAMES.DAT (default "unknown")
+      --decimal-comma   decimal comma in the report and the run messages (the
+                        plot file always has a decimal point)
+  -h, --help            show this help and exit
+      --version         show the version and exit
+
+Files in the run directory (STEM is the name of INPUT_FILE without its
+extension, EXT its extension):
+  STEM.EXT                  copy of the input data file (STEM_input.EXT when
+                            STEM.EXT is one of the names below)
+  NAMES.DAT                 run control file: names of the input, report, plot
+                            and run message files, user name, user company
+  M_vs_EI_report_names.txt  names of the moment-curvature files, one a line
+  STEM.lp9o                 output report
+  STEM.lp9p                 plot output file
+  STEM.lp9r                 run message file
+  STEM_mc_0001.txt ...      moment-curvature files STEM_mc_0001.txt to
+                            STEM_mc_2000.txt, numbered in list order: file
+                            (s-1)*n+k is section s at axial thrust k, where n
+                            is the number of axial thrusts of the run
+  NAMES.ERR                 messages of a run that stopped before its run
+                            message file was open
+
+Output: one line with the outcome of the run, then the paths of the report,
+plot and run message files, one a line; after an error, the error's text.
+
+Exit codes:
+  0  the run ended normally
+  1  the run ended with warnings only
+  2  the run ended with an input error
+  3  the run ended with a runtime error, or the run directory could not be
+     prepared
+  4  usage error (bad option, missing or unreadable input file)
+)";
+
+struct CliOptions {
+  fs::path Input;
+  fs::path RunDir;  // empty: STEM_run next to the input
+  std::string User = k_Default_User;
+  std::string Company = k_Default_Company;
+  int32_t DecimalMode = 1;
+  bool Help = false;
+  bool Version = false;
+};
+
+// The working files of the run, all named relative to the run directory.
+struct RunFiles {
+  std::string Input, Report, Plot, RunMessages;
+};
+
+bool Has_Line_Break(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+
+// Reads the options; returns the problem with the command line, empty when none.
+std::string Parse_Options(int argc, const char* const* argv, CliOptions& o) {
+  std::vector<std::string> files;
+  bool options_ended = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    if (options_ended || a.empty() || a[0] != '-' || a == "-") {
+      files.emplace_back(a);
+      continue;
+    }
+    if (a == "--") {
+      options_ended = true;
+      continue;
+    }
+    if (a == "-h" || a == "--help") {
+      o.Help = true;
+      continue;
+    }
+    if (a == "--version") {
+      o.Version = true;
+      continue;
+    }
+    if (a == "--decimal-comma") {
+      o.DecimalMode = 2;
+      continue;
+    }
+    // Options with a value: "--name VALUE" or "--name=VALUE".
+    const size_t eq = a.find('=');
+    const std::string_view name = a.substr(0, eq);
+    std::string* target = nullptr;
+    std::string dir;
+    if (name == "-o" || name == "--output-dir") target = &dir;
+    else if (name == "--user") target = &o.User;
+    else if (name == "--company") target = &o.Company;
+    if (target == nullptr || (eq != std::string_view::npos && name == "-o"))
+      return "unknown option '" + std::string(a) + "'";
+    if (eq != std::string_view::npos) {
+      *target = std::string(a.substr(eq + 1));
+    } else if (i + 1 < argc) {
+      *target = argv[++i];
+    } else {
+      return "option '" + std::string(a) + "' needs a value";
+    }
+    if (target == &dir) {
+      if (dir.empty()) return "option '" + std::string(name) + "' needs a directory";
+      o.RunDir = dir;
+    } else if (Has_Line_Break(*target) || target->size() > static_cast<size_t>(k_Name_Length)) {
+      return "the value of option '" + std::string(name) + "' must be one line of at most " +
+             Fmt_I(k_Name_Length, 0) + " characters";
+    }
+  }
+  if (o.Help || o.Version) return "";
+  if (files.empty()) return "no input data file given";
+  if (files.size() > 1) return "more than one input data file given ('" + files[0] + "', '" + files[1] + "')";
+  o.Input = files[0];
+  return "";
 }
+
+std::string Lower(std::string_view s) {
+  std::string r(s);
+  for (char& c : r)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return r;
+}
+
+// Output names come from the stem of the input; the copy of the input keeps
+// its own name unless that name is one the run itself writes (compared
+// without regard to case, as on a file system that ignores it).
+RunFiles Name_Run_Files(const fs::path& input) {
+  const std::string stem = input.stem().string();
+  RunFiles f{input.filename().string(), stem + k_Report_Extension, stem + k_Plot_Extension,
+             stem + k_Run_Message_Extension};
+  const std::string taken[] = {k_Run_Control_File, k_Name_List_File, k_Early_Message_File, f.Report, f.Plot,
+                               f.RunMessages};
+  for (const std::string& t : taken) {
+    if (Lower(t) == Lower(f.Input)) {
+      f.Input = stem + "_input" + input.extension().string();
+      break;
+    }
+  }
+  return f;
+}
+
+std::string Moment_Curvature_File_Name(const std::string& stem, int k) {
+  return stem + "_mc_" + Fmt_I_Zero(k, 4) + ".txt";
+}
+
+bool Write_Text_File(const fs::path& p, const std::string& text) {
+  std::ofstream f(p, std::ios::out | std::ios::binary | std::ios::trunc);
+  f << text;
+  f.close();
+  return !f.fail();
+}
+
+bool Same_File(const fs::path& a, const fs::path& b) {
+  std::error_code ec;
+  return fs::exists(b, ec) && fs::equivalent(a, b, ec);
+}
+
+// Creates the run directory and writes the copy of the input, "NAMES.DAT" and
+// the list of moment-curvature file names; removes an early-message file left
+// by an earlier run so that only this run's messages can be found there.
+// Returns the problem, empty when none.
+std::string Prepare_Run_Directory(const CliOptions& o, const fs::path& run_dir, const RunFiles& f) {
+  std::error_code ec;
+  fs::create_directories(run_dir, ec);
+  if (ec || !fs::is_directory(run_dir, ec)) return "cannot create the run directory " + run_dir.string();
+
+  // When the run directory is the input's own folder, no file the run writes
+  // may be the input itself.
+  const std::string stem = o.Input.stem().string();
+  const std::string written[] = {k_Run_Control_File, k_Name_List_File,  k_Early_Message_File,
+                                 f.Report,           f.Plot,            f.RunMessages,
+                                 Moment_Curvature_File_Name(stem, 1)};
+  for (const std::string& w : written) {
+    if (Same_File(o.Input, run_dir / w))
+      return "the run would overwrite the input data file " + o.Input.string() + "; choose another run directory";
+  }
+
+  const fs::path copy = run_dir / f.Input;
+  if (!Same_File(o.Input, copy)) {
+    fs::copy_file(o.Input, copy, fs::copy_options::overwrite_existing, ec);
+    if (ec) return "cannot copy the input data file to " + copy.string() + ": " + ec.message();
+  }
+  const std::string names = f.Input + "\n" + f.Report + "\n" + f.Plot + "\n" + f.RunMessages + "\n" + o.User +
+                            "\n" + o.Company + "\n";
+  if (!Write_Text_File(run_dir / k_Run_Control_File, names))
+    return "cannot write " + (run_dir / k_Run_Control_File).string();
+  std::string list;
+  for (int k = 1; k <= k_Max_MEI_File_Names; ++k) list += Moment_Curvature_File_Name(stem, k) + "\n";
+  if (!Write_Text_File(run_dir / k_Name_List_File, list))
+    return "cannot write " + (run_dir / k_Name_List_File).string();
+  fs::remove(run_dir / k_Early_Message_File, ec);
+  if (ec) return "cannot remove " + (run_dir / k_Early_Message_File).string();
+  return "";
+}
+
+bool Starts_With(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
+
+// The error block of a message file: from its "**** ... Error No. n ****"
+// line to the line "The analysis ended due to ...", without empty lines.
+std::vector<std::string> Error_Block(const fs::path& file) {
+  std::vector<std::string> lines;
+  std::ifstream in(file, std::ios::in | std::ios::binary);
+  for (std::string l; std::getline(in, l);) lines.emplace_back(Trim_Right(l.substr(0, l.find('\r'))));
+  size_t end = 0;
+  while (end < lines.size() && !Starts_With(lines[end], "The analysis ended due to ")) ++end;
+  size_t start = end;  // without an opening line: the closing line alone
+  for (size_t i = end; i-- > 0;) {
+    if (Starts_With(lines[i], "**** ") && lines[i].find(" Error No. ") != std::string::npos) {
+      start = i;
+      break;
+    }
+  }
+  std::vector<std::string> block;
+  for (size_t i = start; i <= end && i < lines.size(); ++i)
+    if (!lines[i].empty()) block.push_back(lines[i]);
+  return block;
+}
+
+}  // namespace
+
+int Exit_Code_Of_Run(int32_t run_code) {
+  if (run_code == 0) return k_Exit_Clean;
+  if (run_code < 0) return k_Exit_Warnings;
+  if (run_code >= 100 && run_code <= 199) return k_Exit_Input_Error;
+  return k_Exit_Runtime_Error;
+}
+
+std::string Outcome_Line(int32_t run_code) {
+  std::string what;
+  if (run_code == 0) what = "run ended normally";
+  else if (run_code == k_Run_Code_Many_Warnings) what = "ended with several warnings";
+  else if (run_code < 0) what = "ended with warning " + Fmt_I(run_code, 0);
+  else if (run_code >= 100 && run_code <= 199) what = "input error " + Fmt_I(run_code - 100, 0);
+  else if (run_code >= 200 && run_code <= 299) what = "runtime error " + Fmt_I(run_code - 200, 0);
+  else if (run_code == k_Run_Code_Version_Mismatch) what = "interface version mismatch";
+  else what = "run failed";
+  return "tulvo: " + what + " (run code " + Fmt_I(run_code, 0) + ")";
+}
+
+int Run_Cli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  CliOptions o;
+  const std::string problem = Parse_Options(argc, argv, o);
+  if (!problem.empty()) {
+    err << "tulvo: " << problem << "\n" << k_Usage_Line << "\nTry 'tulvo --help' for more information.\n";
+    return k_Exit_Usage;
+  }
+  if (o.Help) {
+    out << k_Help_Text;
+    return k_Exit_Clean;
+  }
+  if (o.Version) {
+    out << "tulvo " << TULVO_VERSION << "\n";
+    return k_Exit_Clean;
+  }
+
+  std::error_code ec;
+  if (!fs::is_regular_file(o.Input, ec)) {
+    err << "tulvo: the input data file " << o.Input.string() << " does not exist or is not a file\n";
+    return k_Exit_Usage;
+  }
+  if (std::ifstream probe(o.Input, std::ios::in | std::ios::binary); !probe) {
+    err << "tulvo: the input data file " << o.Input.string() << " cannot be read\n";
+    return k_Exit_Usage;
+  }
+  if (Has_Line_Break(o.Input.filename().string())) {
+    err << "tulvo: the name of the input data file must not hold a line break\n";
+    return k_Exit_Usage;
+  }
+  if (o.RunDir.empty()) o.RunDir = o.Input.parent_path() / (o.Input.stem().string() + k_Run_Dir_Suffix);
+  const fs::path run_dir = fs::absolute(o.RunDir, ec).lexically_normal();
+  if (ec) {
+    err << "tulvo: cannot resolve the run directory " << o.RunDir.string() << "\n";
+    return k_Exit_Runtime_Error;
+  }
+  const RunFiles files = Name_Run_Files(o.Input);
+  const std::string not_prepared = Prepare_Run_Directory(o, run_dir, files);
+  if (!not_prepared.empty()) {
+    err << "tulvo: " << not_prepared << "\n";
+    return k_Exit_Runtime_Error;
+  }
+
+  const int32_t run_code = Run_Engine(run_dir, k_Interface_Version, o.DecimalMode);
+
+  out << Outcome_Line(run_code) << "\n";
+  out << (run_dir / files.Report).string() << "\n";
+  out << (run_dir / files.Plot).string() << "\n";
+  out << (run_dir / files.RunMessages).string() << "\n";
+  if (run_code > 0) {
+    // The early-message file exists only when the run stopped before its run
+    // message file was open (it was removed before the run).
+    const fs::path early = run_dir / k_Early_Message_File;
+    for (const std::string& line : Error_Block(fs::exists(early, ec) ? early : run_dir / files.RunMessages))
+      out << line << "\n";
+  }
+  return Exit_Code_Of_Run(run_code);
+}
+
+}  // namespace tulvo

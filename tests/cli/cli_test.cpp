@@ -1,0 +1,230 @@
+/* cli_test.cpp - the command-line program: options, the run directory it
+** prepares, the outcome it prints and its exit codes. */
+#include "cli/cli.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "test_util.h"
+
+namespace tulvo {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Contains_Line;
+using test::Contains_Text;
+using test::Read_File;
+using test::Read_Lines;
+using test::Temp_Dir;
+using test::Write_File;
+
+struct Cli_Result {
+  int Exit;
+  std::string Out, Err;
+  std::vector<std::string> Out_Lines() const {
+    std::vector<std::string> lines;
+    std::istringstream in(Out);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
+  }
+};
+
+Cli_Result Cli(std::vector<std::string> args) {
+  args.insert(args.begin(), "tulvo");
+  std::vector<const char*> argv;
+  for (const auto& a : args) argv.push_back(a.c_str());
+  std::ostringstream out, err;
+  int code = Run_Cli(static_cast<int>(argv.size()), argv.data(), out, err);
+  return {code, out.str(), err.str()};
+}
+
+// ---------------------------------------------------------------- options
+
+struct Usage_Row {
+  const char* name;
+  std::vector<std::string> args;  // "@" stands for an existing input file
+};
+
+class CliUsage : public testing::TestWithParam<Usage_Row> {};
+
+TEST_P(CliUsage, BadCommandLineExitsFourWithAMessageAndWritesNothing) {
+  Temp_Dir dir;
+  const fs::path input = dir / "pile1.dat";
+  Write_File(input, "TULVOP9\n");
+  std::vector<std::string> args = GetParam().args;
+  for (auto& a : args)
+    if (a == "@") a = input.string();
+  const Cli_Result r = Cli(args);
+  EXPECT_EQ(r.Exit, k_Exit_Usage);
+  EXPECT_TRUE(Contains_Text(r.Err, "tulvo: ")) << r.Err;
+  EXPECT_EQ(r.Out, "");
+  EXPECT_FALSE(fs::exists(dir / "pile1_run"));
+}
+
+const Usage_Row k_Usage_Rows[] = {
+    {"no_input_file", {}},
+    {"unknown_option", {"--fast", "@"}},
+    {"two_input_files", {"@", "@"}},
+    {"output_dir_without_value", {"@", "-o"}},
+    {"empty_output_dir", {"--output-dir=", "@"}},
+    {"input_file_missing", {"/nonexistent/pile9.dat"}},
+    {"input_is_a_directory", {"/"}},
+    {"user_name_too_long", {"--user", std::string(300, 'x'), "@"}},
+};
+INSTANTIATE_TEST_SUITE_P(Rows, CliUsage, testing::ValuesIn(k_Usage_Rows),
+                         [](const testing::TestParamInfo<Usage_Row>& i) { return std::string(i.param.name); });
+
+TEST(CliOptions, VersionAndHelpPrintAndExitZero) {
+  const Cli_Result v = Cli({"--version"});
+  EXPECT_EQ(v.Exit, 0);
+  EXPECT_EQ(v.Out, std::string("tulvo ") + TULVO_VERSION + "\n");
+
+  const Cli_Result h = Cli({"--help"});
+  EXPECT_EQ(h.Exit, 0);
+  for (const char* part : {"Usage: tulvo [options] INPUT_FILE", "--output-dir DIR", "--decimal-comma", "NAMES.DAT",
+                           "M_vs_EI_report_names.txt", "STEM.lp9o", "numbered in list order", "Exit codes:",
+                           "4  usage error"})
+    EXPECT_TRUE(Contains_Text(h.Out, part)) << part;
+}
+
+// ---------------------------------------------------------------- run code
+
+TEST(CliRunCode, MapsToExitCodeAndOutcomeLine) {
+  struct Row {
+    int32_t run_code;
+    int exit;
+    const char* line;
+  };
+  const Row rows[] = {
+      {0, 0, "tulvo: run ended normally (run code 0)"},
+      {-302, 1, "tulvo: ended with warning -302 (run code -302)"},
+      {-300, 1, "tulvo: ended with several warnings (run code -300)"},
+      {100, 2, "tulvo: input error 0 (run code 100)"},
+      {155, 2, "tulvo: input error 55 (run code 155)"},
+      {199, 2, "tulvo: input error 99 (run code 199)"},
+      {200, 3, "tulvo: runtime error 0 (run code 200)"},
+      {210, 3, "tulvo: runtime error 10 (run code 210)"},
+      {299, 3, "tulvo: runtime error 99 (run code 299)"},
+      {99, 3, "tulvo: interface version mismatch (run code 99)"},
+      {999, 3, "tulvo: run failed (run code 999)"},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(Exit_Code_Of_Run(r.run_code), r.exit) << r.run_code;
+    EXPECT_EQ(Outcome_Line(r.run_code), r.line);
+  }
+}
+
+// ---------------------------------------------------------------- runs
+
+TEST(CliRun, InputWithoutFormatTokenRunsNormallyInRunDirectoryNextToInput) {
+  Temp_Dir dir;
+  const fs::path input = dir / "pile1.dat";
+  const std::string text = "NOT A TULVO FILE\n";
+  Write_File(input, text);
+
+  const Cli_Result r = Cli({"--user", "Ann Lee", "--company=Acme Piling", input.string()});
+  ASSERT_EQ(r.Exit, 0) << r.Out << r.Err;
+  const fs::path run = fs::absolute(dir / "pile1_run").lexically_normal();
+  const std::vector<std::string> out = r.Out_Lines();
+  ASSERT_EQ(out.size(), 4u) << r.Out;
+  EXPECT_EQ(out[0], "tulvo: run ended normally (run code 0)");
+  EXPECT_EQ(out[1], (run / "pile1.lp9o").string());
+  EXPECT_EQ(out[2], (run / "pile1.lp9p").string());
+  EXPECT_EQ(out[3], (run / "pile1.lp9r").string());
+  for (size_t i = 1; i < 4; ++i) EXPECT_TRUE(fs::is_regular_file(out[i])) << out[i];
+  EXPECT_TRUE(Contains_Line(Read_Lines(run / "pile1.lp9r"), "The analysis ended normally. "));
+
+  EXPECT_EQ(Read_Lines(run / "NAMES.DAT"),
+            (std::vector<std::string>{"pile1.dat", "pile1.lp9o", "pile1.lp9p", "pile1.lp9r", "Ann Lee", "Acme Piling"}));
+  EXPECT_EQ(Read_File(run / "pile1.dat"), text);
+
+  const std::vector<std::string> mc = Read_Lines(run / "M_vs_EI_report_names.txt");
+  ASSERT_EQ(mc.size(), 2000u);
+  EXPECT_EQ(mc.front(), "pile1_mc_0001.txt");
+  EXPECT_EQ(mc.back(), "pile1_mc_2000.txt");
+  EXPECT_EQ(std::set<std::string>(mc.begin(), mc.end()).size(), mc.size());
+
+  // The user's folder gained only the run directory; the input is as it was.
+  EXPECT_EQ(Read_File(input), text);
+  std::set<std::string> entries;
+  for (const auto& e : fs::directory_iterator(dir.Path())) entries.insert(e.path().filename().string());
+  EXPECT_EQ(entries, (std::set<std::string>{"pile1.dat", "pile1_run"}));
+}
+
+TEST(CliRun, EmptyInputEndsWithInputError25AndPrintsItsText) {
+  Temp_Dir dir;
+  const fs::path input = dir / "empty.dat";
+  Write_File(input, "");
+  // An early-message file left by an earlier run must not be taken for this run's.
+  fs::create_directories(dir / "runs" / "a");
+  Write_File(dir / "runs" / "a" / "NAMES.ERR",
+             "**** Runtime Error No. 2 ****\nThe analysis ended due to runtime error No. 2.\n");
+  const Cli_Result r = Cli({"-o", (dir / "runs" / "a").string(), input.string()});
+  EXPECT_EQ(r.Exit, 2);
+  const std::vector<std::string> out = r.Out_Lines();
+  ASSERT_GE(out.size(), 7u) << r.Out;
+  EXPECT_EQ(out[0], "tulvo: input error 25 (run code 125)");
+  EXPECT_EQ(out[3], (fs::absolute(dir / "runs" / "a") / "empty.lp9r").lexically_normal().string());
+  EXPECT_EQ(std::vector<std::string>(out.begin() + 4, out.end()),
+            (std::vector<std::string>{"**** Input Data Error No. 25 ****",
+                                      "Size of the input data file is 0 bytes. No analysis could be performed.",
+                                      "The analysis ended due to input error No. 25."}));
+  EXPECT_TRUE(fs::exists(dir / "runs" / "a" / "NAMES.DAT"));
+  EXPECT_EQ(fs::file_size(input), 0u);
+}
+
+TEST(CliRun, RunStoppedBeforeRunMessageFileOpenPrintsEarlyMessages) {
+  Temp_Dir dir;
+  const fs::path input = dir / "p.dat";
+  Write_File(input, "x\n");
+  fs::create_directories(dir / "run" / "p.lp9r");  // the run message file cannot be created
+  const Cli_Result r = Cli({"--output-dir", (dir / "run").string(), input.string()});
+  EXPECT_EQ(r.Exit, 3);
+  const std::vector<std::string> out = r.Out_Lines();
+  ASSERT_GE(out.size(), 6u) << r.Out;
+  EXPECT_EQ(out[0], "tulvo: runtime error 54 (run code 254)");
+  EXPECT_EQ(out[4], "**** Runtime Error No. 54 ****");
+  EXPECT_EQ(out.back(), "The analysis ended due to runtime error No. 54.");
+}
+
+TEST(CliRun, DecimalCommaReachesTheRunMessages) {
+  Temp_Dir dir;
+  const fs::path input = dir / "p.dat";
+  Write_File(input, "x\n");
+  for (bool comma : {false, true}) {
+    std::vector<std::string> args = {input.string()};
+    if (comma) args.insert(args.begin(), "--decimal-comma");
+    ASSERT_EQ(Cli(args).Exit, 0);
+    std::string total;
+    for (const auto& l : Read_Lines(dir / "p_run" / "p.lp9r"))
+      if (Contains_Text(l, "Total runtime for analysis")) total = l;
+    ASSERT_FALSE(total.empty());
+    EXPECT_EQ(Contains_Text(total, ","), comma) << total;
+    EXPECT_EQ(Contains_Text(total, "."), !comma) << total;
+  }
+}
+
+TEST(CliRun, InputNamedLikeARunFileIsCopiedUnderAnotherNameOrRefusedInPlace) {
+  Temp_Dir dir;
+  const fs::path input = dir / "NAMES.DAT";
+  Write_File(input, "x\n");
+
+  const Cli_Result r = Cli({input.string()});
+  ASSERT_EQ(r.Exit, 0) << r.Out << r.Err;
+  EXPECT_EQ(Read_Lines(dir / "NAMES_run" / "NAMES.DAT")[0], "NAMES_input.DAT");
+  EXPECT_EQ(Read_File(dir / "NAMES_run" / "NAMES_input.DAT"), "x\n");
+
+  // Run in the input's own folder: writing NAMES.DAT there would destroy the input.
+  const Cli_Result in_place = Cli({"-o", dir.Path().string(), input.string()});
+  EXPECT_EQ(in_place.Exit, 3);
+  EXPECT_TRUE(Contains_Text(in_place.Err, "would overwrite the input data file")) << in_place.Err;
+  EXPECT_EQ(Read_File(input), "x\n");
+}
+
+}  // namespace
+}  // namespace tulvo
