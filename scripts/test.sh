@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install_deps.sh
-cmake -S . -B build -G Ninja
-cmake --build build -j2
-ctest --test-dir build --output-on-failure -j2
+# Index checks of the model's arrays are on in the test build.
+cmake -S . -B build-test -G Ninja -DCMAKE_CXX_FLAGS=-DTULVO_CHECKED
+cmake --build build-test -j2
+ctest --test-dir build-test --output-on-failure -j2

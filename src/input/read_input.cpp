@@ -68,20 +68,6 @@ bool Control_Count_Ok(ProblemModel& m, int n, std::string_view problem) {
   return false;
 }
 
-// A count whose values below 1 mean "none": only its upper bound is checked.
-bool Read_Upper_Bounded_Count(ProblemModel& m, int& n, int max_count, std::string_view what) {
-  if (!Read_Fields(m, {n}, what)) return false;
-  if (n > max_count) {
-    Input_Error_Block(m, k_Inp_Count_Beyond_Storage,
-                      {"The " + std::string(what) + " = " + Fmt_I(n, 0) + " in " + Where(m),
-                       "exceeds the maximum of " + Fmt_I(max_count, 0) + "."},
-                      "Reduce the number to " + Fmt_I(max_count, 0) + " or less.");
-    return false;
-  }
-  if (n < 0) n = 0;
-  return true;
-}
-
 void Read_Title(ProblemModel& m) {
   Write_Text_Line(m.RunMsg, "Reading title data");
   for (std::string& t : m.Title) {
@@ -478,10 +464,9 @@ void Read_Input_Data(ProblemModel& m) {
 void Convert_Input_Units(ProblemModel& m) {
   if (m.b_InputConverted) return;
   if (m.Opt.IUNITS == k_Units_US) {
-    m.PileLength *= 12.0;
     for (int i = 1; i <= m.NumberOfOutputDepths; ++i) m.OutputDepths[i].Depth *= 12.0;
     for (int i = 1; i <= m.PYModifiers.Count; ++i) m.PYModifiers.Depth[i] *= 12.0;
-    // The ground surface and the layers convert with the soil data.
+    // The pile length converts with the sections, the ground surface with the soil layers.
     Convert_Section_Units(m);
     Convert_Soil_Units(m);
     Convert_Loading_Units(m);

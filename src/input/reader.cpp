@@ -157,6 +157,19 @@ bool Read_Count(ProblemModel& m, int& n, int max_count, std::string_view what) {
   return true;
 }
 
+bool Read_Upper_Bounded_Count(ProblemModel& m, int& n, int max_count, std::string_view what) {
+  if (!Read_Fields(m, {n}, what)) return false;
+  if (n > max_count) {
+    Input_Error_Block(m, k_Inp_Count_Beyond_Storage,
+                      {"The " + std::string(what) + " = " + Fmt_I(n, 0) + " in " + Where(m),
+                       "exceeds the maximum of " + Fmt_I(max_count, 0) + "."},
+                      "Reduce the number to " + Fmt_I(max_count, 0) + " or less.");
+    return false;
+  }
+  if (n < 0) n = 0;
+  return true;
+}
+
 bool Line_Is(const ProblemModel& m, std::string_view keyword) {
   return Trim_Right(m.In.Line) == Trim_Right(keyword);
 }

@@ -38,6 +38,10 @@ bool Read_Fields(ProblemModel& m, std::initializer_list<Field> fields, std::stri
 // A count on a line of its own, checked against 0..max_count (input error 35).
 bool Read_Count(ProblemModel& m, int& n, int max_count, std::string_view what);
 
+// A count on a line of its own whose values below 1 mean "none" (stored as
+// 0): only its upper bound is checked (input error 35).
+bool Read_Upper_Bounded_Count(ProblemModel& m, int& n, int max_count, std::string_view what);
+
 // The current line equals the keyword: case and leading blanks matter,
 // trailing blanks do not.
 bool Line_Is(const ProblemModel& m, std::string_view keyword);

@@ -20,6 +20,9 @@
 #include "model/criteria.h"
 #include "model/limits.h"
 #include "model/loading.h"
+#include "model/py_state.h"
+#include "model/section_tables.h"
+#include "model/solver_state.h"
 #include "model/sections.h"
 #include "model/soil.h"
 #include "model/units.h"
@@ -188,6 +191,11 @@ struct ProblemModel {
   NodeArrays Nodes;
   PileHeadCondition Head;
   IterationState Iter;
+
+  // ---- state of the subsystems ----
+  PYState PY;              // p-y pass, printed curves, layering correction (py_state.h)
+  SolverState Solver;      // finite-difference solution and iteration (solver_state.h)
+  SectionTables SectionResults;  // bending-stiffness tables and capacities (section_tables.h)
 };
 
 }  // namespace tulvo

@@ -21,8 +21,9 @@
 namespace tulvo {
 
 // Input errors of the section reader beyond the engine's common ones.
-constexpr int k_Inp_Bad_Section_Type = 57;  // section type code outside 0..14, -3, -13
-constexpr int k_Inp_Bad_Elastic_Shape = 58;  // elastic shape code outside 1..6 (types 11, 12)
+constexpr int k_Inp_Bad_Section_Kind = 57;        // section type code outside 0..14, -3, -13, or
+                                                   // elastic shape code outside 1..6 (types 11, 12)
+constexpr int k_Inp_Bad_Strand_Arrangement = 58;  // strand arrangement code outside 0..2
 
 // Section type codes (SectionTypeCode after the sign of -3 / -13 is taken off).
 constexpr int k_Section_Rectangular = 0;
@@ -172,24 +173,24 @@ struct SectionInputData {
 
 // One row of the strand table: diameter (in) and area (in^2) of a size code,
 // and the strand's fpu (psi).
-struct StrandSize {
+struct StrandSizeRow {
   double Diameter;
   double Area;
   double UltimateStress;
 };
 
-struct StrandType {
+struct StrandTypeRow {
   int NumSizes;
   double ModulusUS;  // ksi
   double ModulusSI;  // kPa
-  StrandSize Sizes[8];
+  StrandSizeRow Sizes[8];
 };
 
 constexpr int k_Num_Strand_Types = 6;
 
 // Strand type codes: 0 PCI 250, 1 PCI 270, 2 PCI 300, 3 smooth 145 ksi bars,
 // 4 smooth 160 ksi bars, 5 deformed bars.
-constexpr StrandType StrandSizeTable[k_Num_Strand_Types] = {
+constexpr StrandTypeRow StrandSizeTable[k_Num_Strand_Types] = {
     {7, 28000.0, 193053204.0,
      {{0.34, 0.058, 250000.0}, {0.25, 0.036, 250000.0}, {0.3125, 0.058, 250000.0}, {0.375, 0.08, 250000.0},
       {0.4375, 0.108, 250000.0}, {0.5, 0.144, 250000.0}, {0.6, 0.216, 250000.0}, {0.0, 0.0, 0.0}}},
@@ -212,7 +213,7 @@ constexpr StrandType StrandSizeTable[k_Num_Strand_Types] = {
 
 // The table row of a strand type and size code, or nullptr when either code
 // lies outside the table.
-constexpr const StrandSize* Strand_Size_Of(int strand_type, int size_code) {
+constexpr const StrandSizeRow* Strand_Size_Of(int strand_type, int size_code) {
   if (strand_type < 0 || strand_type >= k_Num_Strand_Types) return nullptr;
   if (size_code < 0 || size_code >= StrandSizeTable[strand_type].NumSizes) return nullptr;
   return &StrandSizeTable[strand_type].Sizes[size_code];

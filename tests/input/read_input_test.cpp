@@ -183,10 +183,8 @@ TEST(ReadInput, UsConversionOfDepthsHappensOnce) {
                                                   "GROUPEFF\n1\n2.5 0.7 1.0\n"
                                                   "DEPTHS OF PRINTED P-Y CURVES\n1\n1 3.0\n"));
   ASSERT_EQ(m->ErrorNumber, 0);
-  m->PileLength = 50.0;
   Convert_Input_Units(*m);
   Convert_Input_Units(*m);
-  EXPECT_EQ(m->PileLength, 600.0);
   EXPECT_EQ(m->OutputDepths[1].Depth, 36.0);
   EXPECT_EQ(m->PYModifiers.Depth[1], 30.0);
 }
