@@ -299,7 +299,7 @@ void Run_Steps(ProblemModel& m, const fs::path& dir, char dp, std::chrono::stead
 }  // namespace
 
 int32_t Run_Engine(const fs::path& working_dir, int32_t interface_version, int32_t decimal_mode,
-                   const RunHooks* /*hooks*/) {
+                   const RunHooks* hooks) {
   const auto t0 = std::chrono::steady_clock::now();
   const char dp = decimal_mode == 2 ? ',' : '.';
   if (interface_version != k_Interface_Version) return k_Run_Code_Version_Mismatch;
@@ -307,6 +307,11 @@ int32_t Run_Engine(const fs::path& working_dir, int32_t interface_version, int32
   auto m = std::make_unique<ProblemModel>();
   m->Report.DecimalSeparator = dp;
   m->RunMsg.DecimalSeparator = dp;
+  m->DecimalMode = decimal_mode;
+  if (hooks != nullptr) {
+    m->FixedDateTime = hooks->FixedDateTime;
+    m->FixedInputDirectory = hooks->FixedInputDirectory;
+  }
   double mc_seconds = 0.0;
   try {
     Run_Steps(*m, working_dir, dp, t0, mc_seconds);

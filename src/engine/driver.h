@@ -25,8 +25,8 @@ constexpr const char* k_Name_List_File = "M_vs_EI_report_names.txt";
 // Settings that tests use to make a whole report repeatable: a fixed date and
 // time and fixed file paths in the report header. Empty means the real ones.
 struct RunHooks {
-  std::string FixedDateTime;
-  std::string FixedInputPath;
+  std::string FixedDateTime;        // the whole "Date: ... Time: ..." line of the header
+  std::string FixedInputDirectory;  // the directory shown for the input data file
 };
 
 int32_t Run_Engine(const std::filesystem::path& working_dir, int32_t interface_version, int32_t decimal_mode,

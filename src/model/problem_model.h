@@ -138,6 +138,12 @@ struct ProblemModel {
   std::vector<std::string> MEI_FileNames;  // "M_vs_EI_report_names.txt", one name per entry
   std::string InputFileName, ReportFileName, PlotFileName, RunMessageFileName;
   std::string UserName, UserCompany;
+  int DecimalMode = 1;  // 2: decimal comma in the report and the run message file
+  // Test settings that make a whole report repeatable (see RunHooks in
+  // engine/driver.h): a fixed date-and-time line and a fixed directory of
+  // the input data file in the report header. Empty means the real ones.
+  std::string FixedDateTime;
+  std::string FixedInputDirectory;
 
   // ---- units and options ----
   AnalysisOptions Opt;
