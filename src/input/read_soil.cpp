@@ -44,8 +44,8 @@ constexpr const char* k_Line_Items[k_Last_Readable_Criterion + 1] = {
     "effective unit weight, qu, Eir, RQD and k_rm",
     "effective unit weight and qu",
     "effective unit weight, test type (whole number), N60, qc, Edmt and Epmt",
-    "effective unit weight, uniaxial compressive strength, rock type code (whole number), "
-    "Poisson's ratio, GSI, Ei and Em",
+    ("effective unit weight, uniaxial compressive strength, rock type code (whole number), "
+     "Poisson's ratio, GSI, Ei and Em"),
     "effective unit weight and qc",
     "effective unit weight, c, friction angle, e50 and k",
     "effective unit weight and subgrade modulus",
