@@ -11,5 +11,5 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cp fuzz/corpus/* "$work/" 2>/dev/null || true
 cp examples/*.dat "$work/" 2>/dev/null || true
-./build-fuzz/tulvo_input_fuzzer "$work" -max_total_time="$seconds" -max_len=8192 -timeout=20 -rss_limit_mb=4096 \
+./build-fuzz/fuzz/tulvo_input_fuzzer "$work" -max_total_time="$seconds" -max_len=8192 -timeout=20 -rss_limit_mb=4096 \
   -print_final_stats=1
