@@ -20,6 +20,7 @@
 #include "engine/format.h"
 #include "input/input.h"
 #include "model/problem_model.h"
+#include "report/report.h"
 
 namespace tulvo {
 
@@ -205,7 +206,10 @@ void Read_Format_And_Input(ProblemModel& m) {
       token = first.substr(b, e == std::string::npos ? std::string::npos : e - b);
     }
     if (token.size() > 7) token.resize(7);
-    if (token == "TULVOP9") Read_Input_Data(m);
+    if (token == "TULVOP9") {
+      m.b_InputRead = true;
+      Read_Input_Data(m);
+    }
   }
   if (m.ErrorNumber > 0) return;
   Write_Text_Line(m.RunMsg, "Reading of input data completed");
@@ -286,6 +290,11 @@ void Run_Steps(ProblemModel& m, const fs::path& dir, char dp, std::chrono::stead
   Read_Format_And_Input(m);
   if (m.ErrorNumber > 0) return;
   Prepare_Output(m);
+  // A file without the format token is not read: it ends normally with empty
+  // results, so there is no input to echo or check.
+  if (!m.b_InputRead) return;
+  Echo_Input_Data(m);
+  if (m.ErrorNumber > 0) return;
   Convert_Input_Units(m);
   if (m.ErrorNumber > 0) return;
   if (m.Opt.i_Analysis_Type == 2) {
@@ -308,6 +317,7 @@ int32_t Run_Engine(const fs::path& working_dir, int32_t interface_version, int32
   m->Report.DecimalSeparator = dp;
   m->RunMsg.DecimalSeparator = dp;
   m->DecimalMode = decimal_mode;
+  m->RunDirectory = working_dir;
   if (hooks != nullptr) {
     m->FixedDateTime = hooks->FixedDateTime;
     m->FixedInputDirectory = hooks->FixedInputDirectory;

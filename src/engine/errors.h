@@ -29,6 +29,7 @@ constexpr int k_Run_File_Names_Collide = 53;      // an output file would overwr
 constexpr int k_Run_Output_Not_Opened = 54;       // an output file cannot be created
 constexpr int k_Run_Internal_Failure = 55;        // unexpected failure inside the engine (e.g. out of memory)
 constexpr int k_Run_Not_Available = 56;          // the input asks for an analysis this build does not have
+constexpr int k_Run_LRFD_Not_Available = 57;     // LRFD load combinations are not available in this build
 
 // Input errors that this engine adds (numbers the catalogue leaves free).
 constexpr int k_Inp_Unexpected_End = 32;        // end of file before "END" or inside a section

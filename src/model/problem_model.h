@@ -138,6 +138,8 @@ struct ProblemModel {
   std::vector<std::string> MEI_FileNames;  // "M_vs_EI_report_names.txt", one name per entry
   std::string InputFileName, ReportFileName, PlotFileName, RunMessageFileName;
   std::string UserName, UserCompany;
+  std::filesystem::path RunDirectory;  // where the names of NAMES.DAT are resolved
+  bool b_InputRead = false;            // the input data file began with "TULVOP9" and was read
   int DecimalMode = 1;  // 2: decimal comma in the report and the run message file
   // Test settings that make a whole report repeatable (see RunHooks in
   // engine/driver.h): a fixed date-and-time line and a fixed directory of
