@@ -1,7 +1,8 @@
 /* read_sections.cpp - reader of the SECTIONS block: the pile sections from
 ** the pile head down, and the US customary conversion of their lengths.
-** Exports Read_Pile_Sections and Convert_Section_Units; the sub-readers, the
-** strand lookup and the bar and strand placement are file-local.
+** Exports Read_Pile_Sections and Convert_Section_Units; the sub-readers and
+** the strand lookup are file-local; bars and strands are placed by the
+** section geometry (section/section.h).
 ** Units: values are stored in the units of the input file, except that SI
 ** dimensions are converted on input (mm -> m, mm^2 -> m^2, mm^4 -> m^4);
 ** section lengths stay in ft or m until Convert_Section_Units (US only).
@@ -42,6 +43,7 @@
 #include "input/input.h"
 #include "input/reader.h"
 #include "model/problem_model.h"
+#include "section/section.h"
 
 namespace tulvo {
 
@@ -54,9 +56,6 @@ constexpr double k_Mm2_Per_M2 = 1.0e6;
 constexpr double k_Mm4_Per_M4 = 1.0e12;
 constexpr double k_Inches_Per_Foot = 12.0;
 constexpr double k_M_Per_Inch = 0.0254;
-constexpr double k_Sqrt3_Over_2 = 0.8660254037844386;
-
-using Bar_Array = Array1<ReinforcingBar, k_Max_Bars>;
 
 // "the length of pile section 3": what a read expects, for error messages.
 std::string Of(int i, std::string_view what) { return std::string(what) + " of pile section " + Fmt_I(i, 0); }
@@ -116,144 +115,6 @@ void Stop_Input_99(ProblemModel& m, std::initializer_list<std::string_view> line
 void Stop_Input_95(ProblemModel& m, std::string_view text) {
   Write_Text_Line(m.Report, text);
   Stop_Input_Error(m, 95);
-}
-
-// Runtime errors 39 to 44 of the circle placement: the block goes to the
-// report and the error number is set without the "ended prematurely" notice.
-void Placement_Error(ProblemModel& m, int n, std::string_view heading, std::string_view problem,
-                     std::string_view solution) {
-  Write_Text_Line(m.Report, heading);
-  Write_Empty_Lines(m.Report, 1);
-  Write_Text_Line(m.Report, problem);
-  Write_Text_Line(m.Report, solution);
-  Write_Empty_Lines(m.Report, 1);
-  m.ErrorNumber = 200 + n;
-}
-
-// ---- bar and strand placement ---------------------------------------------
-
-// BarPlacementInCircle
-//   Reads : outline diameter D, clear cover, bar diameter, bundles, bars per bundle
-//   Writes: x and y of every bar (all 300 cleared first); d_bar = 0 when |d_bar| > 100
-//   Errors: runtime 39 (D < d_bar) and 40 (D <= 0) return false without
-//           coordinates; 41 to 44 set the error number and still place.
-//   Only bundles 1..300 of 1..3 bars are placed, so storage is never exceeded.
-bool BarPlacementInCircle(ProblemModel& m, Bar_Array& bars, double D, double cover, double& d_bar, int n_bundles,
-                          int bars_per_bundle) {
-  if (D < d_bar) {
-    Placement_Error(m, 39, "**** Runtime Error No. 39 ****",
-                    "Problem:  Input value for rebar diameter is greater than pile diameter.",
-                    "Solution: Correct the pile geometry data.");
-    return false;
-  }
-  if (D <= 0.0) {
-    Placement_Error(m, 40, "**** Runtime Error No. 40 ****", "Problem:  Input pile diameter is less than zero.",
-                    "Solution: Correct the pile geometry data.");
-    return false;
-  }
-  if (cover <= 0.0)
-    Placement_Error(m, 41, "**** Runtime Error No. 41 ****", "Problem:  Clear cover over rebar is less than zero.",
-                    "Solution: Correct pile geometry data.");
-  if (n_bundles < 1 || n_bundles > k_Max_Bars)
-    Placement_Error(m, 42, "**** Runtime Error No. 42 ****",
-                    "Problem:  Number of bar bundles is less than zero or greater than 300.",
-                    "Solution: Correct pile geometry data.");
-  if (bars_per_bundle < 1 || bars_per_bundle > 3)
-    Placement_Error(m, 43, "**** Runtime Error No. 43 ****",
-                    "Problem:  Number of bars per bundle is less than zero or greater than 3.",
-                    "Solution: Correct pile geometry data.");
-  if (std::fabs(d_bar) > 100.0) d_bar = 0.0;
-  const double R = (D - d_bar) / 2.0 - cover;
-  double beta = 0.0;
-  if (R <= 0.0)
-    Placement_Error(m, 44, "**** RUNTIME ERROR NO. 44 ****",
-                    "Problem:  Computed diameter of rebar circle is less than or equal to zero.",
-                    "Solution: Correct pile geometry data.");
-  else
-    beta = d_bar / R;
-  for (int k = 1; k <= k_Max_Bars; ++k) {
-    bars[k].X = 0.0;
-    bars[k].Y = 0.0;
-  }
-  if (n_bundles < 1 || bars_per_bundle < 1 || bars_per_bundle > 3) return true;
-  const int n = n_bundles < k_Max_Bars ? n_bundles : k_Max_Bars;
-  const double dtheta = 2.0 * k_Pi / n_bundles;
-  auto put = [&](int k, double x, double y) {
-    if (k >= 1 && k <= k_Max_Bars) {
-      bars[k].X = x;
-      bars[k].Y = y;
-    }
-  };
-  for (int j = 1; j <= n; ++j) {
-    const double phi = (j - 1) * dtheta;
-    const int first = (j - 1) * bars_per_bundle + 1;
-    if (bars_per_bundle == 1) {
-      if (n_bundles == 1)
-        put(first, 0.0, 0.0);
-      else
-        put(first, R * std::cos(phi), R * std::sin(phi));
-    } else {
-      if (n_bundles == 1) {
-        put(first, -d_bar / 2.0, 0.0);
-        put(first + 1, d_bar / 2.0, 0.0);
-      } else {
-        put(first, R * std::cos(phi - beta / 2.0), R * std::sin(phi - beta / 2.0));
-        put(first + 1, R * std::cos(phi + beta / 2.0), R * std::sin(phi + beta / 2.0));
-      }
-      if (bars_per_bundle == 3) {
-        const double r3 = R - k_Sqrt3_Over_2 * d_bar;
-        put(first + 2, r3 * std::cos(phi), r3 * std::sin(phi));
-      }
-    }
-  }
-  return true;
-}
-
-// Strands on the perimeter of a square of half side a = (B - d_s)/2 - cover,
-// numbered counter-clockwise from the bottom left corner; the extra pair of a
-// count 4d + 2 goes to the horizontal sides (arrangement 1) or the vertical
-// sides (arrangement 2); an odd count puts its last strand at the centre.
-void Strand_Placement_In_Square(Bar_Array& bars, double B, double cover, double d_s, int n, int arrangement) {
-  for (int k = 1; k <= k_Max_Bars; ++k) {
-    bars[k].X = 0.0;
-    bars[k].Y = 0.0;
-  }
-  if (n < 1 || n > k_Max_Bars) return;
-  const double a = (B - d_s) / 2.0 - cover;
-  const int even = n % 2 == 0 ? n : n - 1;
-  int k = 0;
-  auto put = [&](double x, double y) {
-    ++k;
-    bars[k].X = x;
-    bars[k].Y = y;
-  };
-  if (even == 2) {
-    if (arrangement == 1) {
-      put(0.0, -a);
-      put(0.0, a);
-    } else {
-      put(a, 0.0);
-      put(-a, 0.0);
-    }
-  } else if (even >= 4) {
-    const int d = even / 4;
-    const int r = even % 4;
-    int h = d + 1, v = d - 1;
-    if (r == 2) {
-      if (arrangement == 1)
-        h = d + 2;
-      else
-        v = d;
-    }
-    for (int i = 1; i <= h; ++i) put(-a + (i - 1) * 2.0 * a / (h - 1), -a);
-    for (int j = 1; j <= v; ++j) put(a, -a + j * 2.0 * a / (v + 1));
-    for (int i = 1; i <= h; ++i) put(a - (i - 1) * 2.0 * a / (h - 1), a);
-    for (int j = 1; j <= v; ++j) put(-a, a - j * 2.0 * a / (v + 1));
-  }
-  if (n % 2 == 1) {
-    bars[n].X = 0.0;
-    bars[n].Y = 0.0;
-  }
 }
 
 // ---- strand table ---------------------------------------------------------
@@ -567,6 +428,15 @@ void Read_User_Curves(ProblemModel& m, PileSection& s, int i) {
           return;
         }
         c.CurveEI[j] = c.CurveMoment[j] / c.CurveCurvature[j];
+      }
+      // The completed column must be usable: a zero moment with its curvature
+      // gives a zero EI, and a quotient of extreme values can overflow.
+      if (!std::isfinite(c.CurveCurvature[j]) || !std::isfinite(c.CurveEI[j]) || c.CurveEI[j] == 0.0) {
+        Input_Error_Block(m, k_Inp_Zero_User_EI,
+                          {"The values" + point + " of pile section " + Fmt_I(i, 0) + " in " + Where(m),
+                           "gives a zero or unbounded bending stiffness or curvature."},
+                          "Enter a nonzero moment and a finite, nonzero EI or curvature for every point.");
+        return;
       }
     }
   }

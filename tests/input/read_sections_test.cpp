@@ -612,6 +612,10 @@ const Bad_Input_Row k_Bad_Rows[] = {
      "The bending stiffness EI of point 2 of user curve 1 of pile section 1 is zero in line 13"},
     {"user_curve_zero_curvature", Replace_Line(Replace_Line(k_User, 3, "-13"), 11, "0.0"), 138,
      "The curvature of point 1 of user curve 1 of pile section 1 is zero in line 11"},
+    {"user_curve_zero_moment_gives_zero_ei", Replace_Line(Replace_Line(k_User, 3, "-13"), 10, "0"), 138,
+     "          gives a zero or unbounded bending stiffness or curvature."},
+    {"user_curve_overflowing_curvature", Replace_Line(Replace_Line(k_User, 12, "1e300"), 13, "1e-300"), 138,
+     "Problem:  The values of point 2 of user curve 1 of pile section 1 in line 13 of the input data file (section SECTIONS)"},
     {"elastic_shape_unknown", Lines({"1", "1", "11", "25", "7"}), 157,
      "The cross-sectional shape code = 7 of pile section 1 in line 5 of the input data file (section SECTIONS)"},
 };
