@@ -23,7 +23,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
-#include <regex>
+#include <regex.h>
 #include <string>
 #include <vector>
 
@@ -36,6 +36,15 @@
 
 namespace tulvo {
 namespace {
+
+// POSIX extended regular expression match of the whole text.
+bool Matches(const std::string& text, const char* pattern) {
+  regex_t re;
+  if (regcomp(&re, pattern, REG_EXTENDED | REG_NOSUB) != 0) return false;
+  const bool ok = regexec(&re, text.c_str(), 0, nullptr, 0) == 0;
+  regfree(&re);
+  return ok;
+}
 
 namespace fs = std::filesystem;
 
@@ -433,12 +442,11 @@ TEST(EchoInput, HeaderShowsTheRunDirectoryAndTheLocalDateAndTime) {
   ASSERT_GE(date, 0);
   const std::string& line = report[static_cast<size_t>(date) + 3];
   ASSERT_GT(line.size(), 50u) << line;
-  EXPECT_TRUE(std::regex_match(line.substr(0, 50),
-                               std::regex(" {15}Date:  (January|February|March|April|May|June|July|August|September|"
-                                          "October|November|December) [1-9][0-9]?, [0-9]{4} *")))
+  EXPECT_TRUE(Matches(line.substr(0, 50),
+                      "^ {15}Date:  (January|February|March|April|May|June|July|August|September|"
+                      "October|November|December) [1-9][0-9]?, [0-9]{4} *$"))
       << line;
-  EXPECT_TRUE(std::regex_match(line.substr(50), std::regex("Time:  [ 12][0-9]:[0-5][0-9]:[0-5][0-9]")))
-      << line;
+  EXPECT_TRUE(Matches(line.substr(50), "^Time:  [ 12][0-9]:[0-5][0-9]:[0-5][0-9]$")) << line;
   const auto messages = Read_Lines(d / "messages.txt");
   const int msg_path = Find_Line(messages, "Path to file locations:       ");
   ASSERT_GE(msg_path, 0);

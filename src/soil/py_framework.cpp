@@ -1,0 +1,387 @@
+/* py_framework.cpp - the p-y pass over the soil layers and what every
+** criterion routine shares.
+** Exports Compute_PY_Curves (modulus mode), Print_PY_Curves_Of_Layers
+** (print mode), the station helpers, the common report lines, the curve
+** table (Print_PY_Table_Heading, Print_PY_Point) and the plot records
+** Line 7 and Line 8 (PY_Write_Printed_Curve).
+** Method: the layers are visited from the top; each layer that holds nodes
+** (or output depths) is handed to the routine of its criterion, found in the
+** criterion table below. A rock-type layer raises RockLayerCount, which tells
+** the criteria below it to use true depths instead of equivalent depths.
+** Units: internal units of the run; the report prints lengths in ft or m. */
+#include <cmath>
+#include <string>
+
+#include "engine/errors.h"
+#include "engine/format.h"
+#include "engine/output.h"
+#include "input/reader.h"
+#include "model/criteria.h"
+#include "model/problem_model.h"
+#include "soil/soil.h"
+
+namespace tulvo {
+
+// ---- the criterion routines, one file each ----
+void PY_Soft_Clay(ProblemModel& m, int a);      // soft_clay.cpp
+void PY_API_Soft_Clay(ProblemModel& m, int a);  // soft_clay.cpp
+
+namespace {
+
+constexpr double k_Pi = 3.141592653589793;
+constexpr double k_Degrees_Per_Radian = 180.0 / k_Pi;
+
+// What a layer of a criterion does to the rock bookkeeping of the pass.
+enum class Rock_Role {
+  Soil,       // flagged below rock when rock lies above
+  Weak_Rock,  // counts as rock, then always flags itself
+  Rock,       // flagged below rock when rock lies above, then counts as rock
+  None        // no bookkeeping
+};
+
+using PY_Criterion_Routine = void (*)(ProblemModel& m, int a);
+
+struct Criterion_Row {
+  PY_Criterion_Routine Routine;  // nullptr: not in this build (or never, when !Has_Curves)
+  Rock_Role Role;
+  bool Has_Curves;               // false for codes that never give springs
+};
+
+// Criterion index (the layer's i_SoilLayer_py_Type) -> routine. The codes
+// are distinct, so a table indexed by criterion selects the same routine as
+// comparing the codes in any order. A new criterion enters by its row.
+constexpr Criterion_Row k_Criteria[k_Number_Of_Criteria + 1] = {
+    {nullptr, Rock_Role::None, false},              // 0: no criterion
+    {PY_Soft_Clay, Rock_Role::Soil, true},          // 1 "SoftClay"
+    {PY_API_Soft_Clay, Rock_Role::Soil, true},      // 2 "SoftClyJ"
+    {nullptr, Rock_Role::Soil, true},               // 3 "StfClyBW"  PY_Stiff_Clay_Free_Water
+    {nullptr, Rock_Role::Soil, true},               // 4 "StfClyAW"  PY_Stiff_Clay_No_Free_Water
+    {nullptr, Rock_Role::Soil, true},               // 5 "StfClyAK"  PY_Stiff_Clay_With_K
+    {nullptr, Rock_Role::Soil, true},               // 6 "Sand    "  PY_Sand
+    {nullptr, Rock_Role::Soil, true},               // 7 "API Sand"  PY_API_Sand
+    {nullptr, Rock_Role::Soil, true},               // 8 "Liq Sand"  PY_Liquefied_Sand
+    {nullptr, Rock_Role::Soil, true},               // 9 "HyLiqSnd"  PY_Hybrid_Liquefied_Sand
+    {nullptr, Rock_Role::Weak_Rock, true},          // 10 "WeakRock" PY_Weak_Rock
+    {nullptr, Rock_Role::Rock, true},               // 11 "Vuggy LS" PY_Vuggy_Limestone
+    {nullptr, Rock_Role::Rock, true},               // 12 "Piedmont" PY_Piedmont
+    {nullptr, Rock_Role::Rock, true},               // 13 "MassRock" PY_Massive_Rock
+    {nullptr, Rock_Role::Soil, true},               // 14 "KS Loess" PY_Loess
+    {nullptr, Rock_Role::Soil, true},               // 15 "Cem Silt" PY_Cemented_Silt
+    {nullptr, Rock_Role::Rock, true},               // 16 "Elast SG" PY_Elastic_Subgrade
+    {nullptr, Rock_Role::None, true},               // 17 "User p-y" PY_User_Input
+    {nullptr, Rock_Role::None, false},              // 18 "Frz Soil"
+    {nullptr, Rock_Role::None, false},              // 19 "Undefined"
+    {nullptr, Rock_Role::None, false},              // 20 "Undefined"
+};
+
+const Criterion_Row& Row_Of(const ProblemModel& m, int a) {
+  const int t = m.Layers[a].i_SoilLayer_py_Type;
+  return k_Criteria[(t < 1 || t > k_Number_Of_Criteria) ? 0 : t];
+}
+
+std::string Unit_Text(const char* label) { return std::string(Trim_Right(label)); }
+
+// Runtime error 58: the layer's criterion has no routine in this build.
+void Criterion_Not_Available(ProblemModel& m, int a) {
+  const std::string code(Trim_Right(CriterionCode(m.Layers[a].i_SoilLayer_py_Type)));
+  for (OutputFile* f : {&m.Report, &m.RunMsg}) {
+    Write_Empty_Lines(*f, 1);
+    Write_Text_Line(*f, "**** Runtime Error No. " + Fmt_I(k_Run_Criterion_Not_Available, 0) + " ****");
+    Write_Empty_Lines(*f, 1);
+    Write_Text_Line(*f, "Problem:  the p-y criterion " + code + " is not available in this build.");
+    Write_Text_Line(*f, "          Soil layer " + Fmt_I(a, 0) + " uses it, so no p-y curves can be computed for it.");
+    Write_Text_Line(*f, "Solution: Use a build that includes this criterion, or describe the layer with");
+    Write_Text_Line(*f, "          another p-y criterion.");
+    Write_Empty_Lines(*f, 1);
+  }
+  Stop_Runtime_Error(m, k_Run_Criterion_Not_Available);
+}
+
+// Runs the criterion of layer a in the current mode. Returns true when a
+// routine ran (or failed); false when the code gives no springs.
+bool Dispatch_Criterion(ProblemModel& m, int a) {
+  const Criterion_Row& row = Row_Of(m, a);
+  m.PY.CurrentLayer = a;
+  if (row.Routine != nullptr) {
+    row.Routine(m, a);
+    return true;
+  }
+  if (row.Has_Curves) {
+    Criterion_Not_Available(m, a);
+    return true;
+  }
+  return false;
+}
+
+void Rock_Bookkeeping(ProblemModel& m, int a) {
+  SoilLayer& layer = m.Layers[a];
+  switch (Row_Of(m, a).Role) {
+    case Rock_Role::Weak_Rock:
+      ++m.PY.RockLayerCount;
+      layer.b_BelowRockLayer = true;
+      break;
+    case Rock_Role::Rock:
+      if (m.PY.RockLayerCount > 0) layer.b_BelowRockLayer = true;
+      ++m.PY.RockLayerCount;
+      break;
+    case Rock_Role::Soil:
+      if (m.PY.RockLayerCount > 0) layer.b_BelowRockLayer = true;
+      break;
+    case Rock_Role::None:
+      break;
+  }
+}
+
+// Runtime error 29: layer a lies above the last node but holds none.
+void Thin_Layer_Error(ProblemModel& m, int a) {
+  const SoilLayer& layer = m.Layers[a];
+  const double thickness = layer.XLayerBottom - layer.XLayerTop;
+  const std::string unit = PY_Is_SI(m) ? "m" : "in";
+  const std::string layer_no = Fmt_I(a, 0);
+  for (OutputFile* f : {&m.Report, &m.RunMsg}) {
+    const char dp = f->DecimalSeparator;
+    Write_Empty_Lines(*f, 2);
+    Write_Text_Line(*f, "**** Runtime Error No. 29 ****");
+    Write_Empty_Lines(*f, 1);
+    Write_Text_Line(*f, "Problem:  The thickness of layer " + layer_no + " was too thin to contain a nodal point.");
+    if (f == &m.Report)
+      Write_Text_Line(*f,
+                      "          This layer lacks a nodal point and this prevents the correct computation of p-y "
+                      "curves for the layer . ");
+    else
+      Write_Text_Line(*f,
+                      "          This layer lacks a nodal point and this prevents the correct computation of the "
+                      "layer's p-y curves. ");
+    Write_Text_Line(*f, "          The thickness of layer " + layer_no + " is " + Fmt_F(thickness, 0, 3, dp) + " " +
+                            unit + " and the pile increment length is " + Fmt_F(m.Increment, 0, 3, dp) + " " + unit);
+    Write_Text_Line(*f, "          The current number of pile increments is " + Fmt_I(m.Opt.NumberPileIncrements, 0) +
+                            ".");
+    // A layer of no thickness cannot be reached by any spacing of nodes.
+    const double needed = thickness > 0.0 ? m.PileLength / thickness : 0.0;
+    if (thickness > 0.0 && std::isfinite(needed) && needed < 1e15)
+      Write_Text_Line(*f,
+                      "          The estimated minimum number of increments needed to get at least one nodal point "
+                      "in the layer is " +
+                          Fmt_I(static_cast<long long>(needed), 0) + ".");
+    else
+      Write_Text_Line(*f, "          The layer has no thickness, so no number of pile increments gives it a nodal point.");
+    Write_Empty_Lines(*f, 1);
+    Write_Text_Line(*f, "Solution: Increase the number of pile increments. Up to 500 pile increments are allowed in Tulvo.");
+    Write_Text_Line(*f,
+                    "          If this error occurs with the maximum number of pile increments, you will need to "
+                    "combine the thinnest");
+    Write_Text_Line(*f, "          soil layer with an adjacent layer.");
+    Write_Empty_Lines(*f, 2);
+  }
+  m.ErrorNumber = 200 + k_Run_Thin_Layer;
+}
+
+}  // namespace
+
+// ---- passes ----
+
+void Compute_PY_Curves(ProblemModel& m, int i_Iteration) {
+  m.PY.Mode = PYMode::Modulus;
+  m.PY.RockLayerCount = 0;
+  Check_PY_Modifier_Table(m);
+  if (m.ErrorNumber > 0) return;
+  const int last_node = m.NumberOfNodes;
+  for (int a = 1; a <= m.i_Number_of_Layers; ++a) {
+    SoilLayer& layer = m.Layers[a];
+    if (layer.i_TopNodeInLayer != 0) {
+      const bool ran = Dispatch_Criterion(m, a);
+      if (m.ErrorNumber > 0) return;
+      if (ran) Rock_Bookkeeping(m, a);
+    }
+    if (i_Iteration == 1 && a > 1 && layer.i_TopNodeInLayer == 0 && last_node >= 1 &&
+        layer.XLayerTop < m.Nodes.XVertical[last_node] &&
+        layer.EquivalentDepthTop == k_Equivalent_Depth_Not_Computed && !layer.b_BelowRockLayer) {
+      Thin_Layer_Error(m, a);
+      return;
+    }
+  }
+  if (i_Iteration == 1)
+    for (int i = 1; i <= last_node; ++i)
+      if (std::isnan(m.Nodes.Es[i])) m.Nodes.Es[i] = 0.0;
+}
+
+void Print_PY_Curves_Of_Layers(ProblemModel& m) {
+  Check_PY_Modifier_Table(m);
+  if (m.ErrorNumber > 0) return;
+  m.PY.Mode = PYMode::Print;
+  for (int a = 1; a <= m.i_Number_of_Layers; ++a) {
+    if (m.PY.OutputFirst[a] == 0) continue;
+    m.PY.RockLayerCount = m.Layers[a].b_BelowRockLayer ? 1 : 0;
+    if (!Dispatch_Criterion(m, a)) continue;
+    if (m.ErrorNumber > 0) break;
+    Write_Empty_Lines(m.Report, 2);
+  }
+  m.PY.Mode = PYMode::Modulus;
+}
+
+// ---- stations ----
+
+int PY_First_Station(const ProblemModel& m, int a) {
+  return m.PY.Mode == PYMode::Print ? m.PY.OutputFirst[a] : m.Layers[a].i_TopNodeInLayer;
+}
+
+int PY_Last_Station(const ProblemModel& m, int a) {
+  return m.PY.Mode == PYMode::Print ? m.PY.OutputLast[a] : m.Layers[a].i_BottomNodeInLayer;
+}
+
+void PY_Begin_Station(ProblemModel& m, int j) {
+  PYCurveState& s = m.PY.Curve;
+  s = PYCurveState{};
+  if (m.PY.Mode == PYMode::Print) {
+    s.X = s.XPile = m.OutputDepths[j].Depth;
+  } else {
+    s.X = m.Nodes.XVertical[j];
+    s.XPile = m.Nodes.X[j];
+  }
+  s.Z = s.X - m.XGS;
+  s.Zeq = s.Z;
+  s.SlopeAngle = m.SlopeAngle;
+  s.BatterAngle = m.BatterAngle;
+  s.EffectiveSlope = m.EffectiveSlope;
+}
+
+double PY_Station_Deflection(const ProblemModel& m, int j) {
+  if (m.PY.Mode != PYMode::Print) return m.Nodes.Y[j];
+  const int n = m.NumberOfNodes;
+  if (n < 1) return 0.0;
+  const double x = m.OutputDepths[j].Depth;
+  if (x <= m.Nodes.X[1]) return m.Nodes.Y[1];
+  for (int i = 1; i < n; ++i) {
+    const double x0 = m.Nodes.X[i], x1 = m.Nodes.X[i + 1];
+    if (x > x1) continue;
+    if (x1 <= x0) return m.Nodes.Y[i + 1];
+    return m.Nodes.Y[i] + (m.Nodes.Y[i + 1] - m.Nodes.Y[i]) * (x - x0) / (x1 - x0);
+  }
+  return m.Nodes.Y[n];
+}
+
+double PY_Net_Deflection(const ProblemModel& m, int i) { return std::fabs(m.Nodes.Y[i] - m.Nodes.YSoil[i]); }
+
+void PY_Set_Modulus(ProblemModel& m, int i, double es) {
+  m.Nodes.Es[i] = es;
+  if (m.Opt.UseSoilMovementOne != 0 || m.Opt.UseSoilMovementAll != 0)
+    m.Solver.QSoil[i] = m.Nodes.YSoil[i] * es + m.Nodes.QDistributed[i];
+}
+
+double PY_Equivalent_Depth(const ProblemModel& m, int a, double above_head_tolerance) {
+  const PYCurveState& s = m.PY.Curve;
+  const SoilLayer& layer = m.Layers[a];
+  double zeq = s.Z;
+  if (a > 1 && m.PY.RockLayerCount == 0) zeq = layer.EquivalentDepthTop + (s.X - layer.XLayerTop);
+  const bool first_above_head = m.i_Number_of_Layers >= 1 && m.Layers[1].XLayerBottom < -above_head_tolerance;
+  const bool second_above_head = m.i_Number_of_Layers >= 2 && m.Layers[2].XLayerBottom < -above_head_tolerance;
+  if (first_above_head || second_above_head) zeq = s.Z;
+  return zeq;
+}
+
+bool PY_Clay_Slope_Ok(ProblemModel& m, int a) {
+  // Round-off of a 45-degree input must not slip past the test.
+  constexpr double k_Slope_Tolerance = 1e-12;
+  const double theta = std::fabs(m.EffectiveSlope);
+  if (theta + k_Slope_Tolerance < k_Pi / 4.0) return true;
+  const char dp = m.Report.DecimalSeparator;
+  const std::string code(Trim_Right(CriterionCode(m.Layers[a].i_SoilLayer_py_Type)));
+  Input_Error_Block(m, k_Inp_Clay_Slope,
+                    {"The effective slope angle (ground slope minus pile batter) is " +
+                         Fmt_F(m.EffectiveSlope * k_Degrees_Per_Radian, 0, 3, dp) + " degrees",
+                     "for soil layer " + Fmt_I(a, 0) + " (" + code + "). The sloping-ground factor of the clay " +
+                         "criteria is defined",
+                     "only for effective slopes of less than 45 degrees."},
+                    "Reduce the ground slope or the pile batter so that the effective slope is less than 45 degrees.");
+  return false;
+}
+
+bool PY_Is_SI(const ProblemModel& m) { return m.Opt.IUNITS == k_Units_SI; }
+
+double PY_Long_Length(const ProblemModel& m, double x) { return m.Opt.IUNITS == k_Units_US ? x / 12.0 : x; }
+
+// ---- report lines ----
+
+void PY_Report_Title(ProblemModel& m, std::string_view title) {
+  Write_Empty_Lines(m.Report, 2);
+  Write_Text_Line(m.Report, title);
+  Write_Empty_Lines(m.Report, 1);
+}
+
+void PY_Report_Real(ProblemModel& m, std::string_view label, double value, int decimals, std::string_view unit) {
+  Write_Label(m.Report, label);
+  Put_Text(m.Report, Fmt_F(value, 12, decimals, m.Report.DecimalSeparator));
+  if (!unit.empty()) Put_Text(m.Report, " " + std::string(unit));
+  End_Report_Line(m.Report);
+}
+
+void PY_Report_Int(ProblemModel& m, std::string_view label, long long value, std::string_view unit) {
+  Write_Label(m.Report, label);
+  Put_Text(m.Report, Fmt_I(value, 12));
+  if (!unit.empty()) Put_Text(m.Report, " " + std::string(unit));
+  End_Report_Line(m.Report);
+}
+
+void PY_Report_Layer_And_Depths(ProblemModel& m, int a, bool with_equivalent_depth) {
+  const PYCurveState& s = m.PY.Curve;
+  const std::string unit = Unit_Text(m.Labels->LongLength);
+  PY_Report_Int(m, "Soil Layer Number", a);
+  PY_Report_Real(m, "Depth of top of Layer " + Fmt_I(a, 0) + " below pile head",
+                 PY_Long_Length(m, m.Layers[a].XLayerTop), 3, unit);
+  PY_Report_Real(m, "Depth of p-y curve below pile head", PY_Long_Length(m, m.XGS + s.Z), 3, unit);
+  PY_Report_Real(m, "Depth of p-y curve below ground surface", PY_Long_Length(m, s.Z), 3, unit);
+  if (with_equivalent_depth)
+    PY_Report_Real(m, "Equiv. depth of p-y curve below ground surface", PY_Long_Length(m, s.Zeq), 3, unit);
+}
+
+void PY_Report_Slope_Angles(ProblemModel& m) {
+  const PYCurveState& s = m.PY.Curve;
+  PY_Report_Real(m, "Ground slope angle", s.SlopeAngle * k_Degrees_Per_Radian, 3, "degrees");
+  PY_Report_Real(m, "Pile batter angle", s.BatterAngle * k_Degrees_Per_Radian, 3, "degrees");
+  PY_Report_Real(m, "Effective slope angle", s.EffectiveSlope * k_Degrees_Per_Radian, 3, "degrees");
+}
+
+void PY_Report_Multipliers(ProblemModel& m, int decimals) {
+  PY_Report_Real(m, "p-multiplier", m.PY.Curve.PMultiplier, decimals);
+  PY_Report_Real(m, "y-multiplier", m.PY.Curve.YMultiplier, decimals);
+}
+
+// ---- curve table and plot records ----
+
+void Print_PY_Table_Heading(ProblemModel& m) {
+  Write_Empty_Lines(m.Report, 1);
+  Write_Text_Line(m.Report, PY_Is_SI(m) ? "   y, meters          p, kN/m    " : "   y, inches         p, lbs/in   ");
+  Write_Text_Line(m.Report, "---------------   ---------------");
+}
+
+void Print_PY_Point(ProblemModel& m, double y, double p) {
+  // Values this small are round-off of a zero and print as one.
+  constexpr double k_Print_Zero = 1e-12;
+  if (std::fabs(y) < k_Print_Zero) y = 0.0;
+  if (std::fabs(p) < k_Print_Zero) p = 0.0;
+  const char dp = m.Report.DecimalSeparator;
+  Write_Text_Line(m.Report, "  " + Real_12_Text(y, dp) + "      " + Real_12_Text(p, dp));
+}
+
+void PY_Write_Printed_Curve(ProblemModel& m, int j, std::string_view line7_label, std::string_view curve_name) {
+  const PYCurve& c = m.PY.Printed;
+  const bool si = PY_Is_SI(m);
+  Print_PY_Table_Heading(m);
+  std::string label7(line7_label);
+  if (si) {
+    const size_t at = label7.find("(in)");
+    if (at != std::string::npos) label7.replace(at, 4, "(m)");
+  }
+  Plot_Real(m.Plot, m.PY.Curve.X);
+  Plot_Int(m.Plot, c.NumPoints);
+  End_Plot_Record(m.Plot, label7 + Fmt_I(j, 0));
+  const std::string units = si ? "): y(m),  p(kN/m),  for " : "): y(in), p(lb/in), for ";
+  for (int k = 1; k <= c.NumPoints; ++k) {
+    Print_PY_Point(m, c.Y[k], c.P[k]);
+    Plot_Real(m.Plot, c.Y[k]);
+    Plot_Real(m.Plot, c.P[k]);
+    End_Plot_Record(m.Plot, "Line 8(" + Fmt_I(k, 0) + units + std::string(curve_name));
+  }
+}
+
+}  // namespace tulvo

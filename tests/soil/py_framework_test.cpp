@@ -1,0 +1,277 @@
+/* py_framework_test.cpp - the p-y pass over the layers: dispatch of the
+** criteria (and of those this build lacks), the thin-layer check, the
+** clearing of moduli that are not numbers, the print-mode pass and the
+** curve table. */
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "engine/errors.h"
+#include "model/problem_model.h"
+#include "soil/soil.h"
+#include "soil_fixture.h"
+#include "test_util.h"
+
+namespace tulvo {
+namespace {
+
+using test::Contains_Line;
+using test::Contains_Text;
+
+const std::string k_Clay_Line = "50 400 0.02\n";
+
+std::string Label_Line(std::string label, const std::string& value, const std::string& unit = "") {
+  label.resize(55, ' ');
+  return label + "= " + value + (unit.empty() ? "" : " " + unit);
+}
+
+// ---------------------------------------------------------------- dispatch
+
+TEST(PYPass, LayerOfACriterionNotInThisBuildEndsTheRun) {
+  test::Temp_Dir d;
+  auto m = test::PY_Model(d, test::PY_Input("2\n1 0 30\n" + k_Clay_Line + k_Clay_Line + "6 30 60\n60 32 0\n60 32 0\n", 60));
+  test::Place_Nodes(*m, 60);
+  Compute_PY_Curves(*m, 1);
+  EXPECT_EQ(m->ErrorNumber, 200 + k_Run_Criterion_Not_Available);
+  const std::string report = test::Finish_Report(*m);
+  const std::string line = "Problem:  the p-y criterion Sand is not available in this build.";
+  EXPECT_TRUE(Contains_Line(test::Read_Lines(d / "report.txt"), line)) << report;
+  EXPECT_TRUE(Contains_Line(test::Read_Lines(d / "messages.txt"), line));
+  EXPECT_TRUE(Contains_Text(report, "Tulvo ended prematurely due to runtime error number RUN00058"));
+  // The clay layer above was handled before the sand layer was reached.
+  EXPECT_GT(m->Nodes.Es[10], 0.0);
+}
+
+TEST(PYPass, CodeWithoutCurvesLeavesItsNodesAlone) {
+  // "Frz Soil" has no property lines and gives no springs.
+  test::Temp_Dir d;
+  auto m = test::PY_Model(d, test::PY_Input("2\n1 0 30\n" + k_Clay_Line + k_Clay_Line + "18 30 60\n", 60));
+  test::Place_Nodes(*m, 60);
+  for (int i = 1; i <= m->NumberOfNodes; ++i) m->Nodes.Es[i] = 123.0;
+  Compute_PY_Curves(*m, 1);
+  ASSERT_EQ(m->ErrorNumber, 0) << test::Finish_Report(*m);
+  EXPECT_NE(m->Nodes.Es[30], 123.0);   // 29 ft, clay
+  EXPECT_EQ(m->Nodes.Es[31], 123.0);   // 30 ft, frozen soil
+  EXPECT_EQ(m->Nodes.Es[61], 123.0);
+}
+
+TEST(PYPass, ModulusThatIsNotANumberIsClearedOnTheFirstIterationOnly) {
+  // Ground surface 5 ft below the pile head: nodes 1 to 5 lie in no layer.
+  test::Temp_Dir d;
+  auto m = test::PY_Model(d, test::PY_Input("1\n1 5 60\n" + k_Clay_Line + k_Clay_Line, 60));
+  test::Place_Nodes(*m, 60);
+  m->Nodes.Es[2] = std::numeric_limits<double>::quiet_NaN();
+  Compute_PY_Curves(*m, 2);
+  EXPECT_TRUE(std::isnan(m->Nodes.Es[2]));
+  Compute_PY_Curves(*m, 1);
+  ASSERT_EQ(m->ErrorNumber, 0);
+  EXPECT_EQ(m->Nodes.Es[2], 0.0);
+}
+
+// ---------------------------------------------------------------- thin layers
+
+// Layer 2 (30.25 to 30.75 ft, 6 in) lies between the nodes at 30 and 31 ft.
+std::string Thin_Layer_Input(double bottom_of_thin_layer = 30.75) {
+  const std::string b = std::to_string(bottom_of_thin_layer);
+  return test::PY_Input("3\n1 0 30.25\n" + k_Clay_Line + k_Clay_Line + "1 30.25 " + b + "\n" + k_Clay_Line + k_Clay_Line +
+                            "1 " + b + " 60\n" + k_Clay_Line + k_Clay_Line,
+                        60);
+}
+
+TEST(PYPass, LayerBetweenTwoNodesStopsTheFirstIteration) {
+  test::Temp_Dir d;
+  auto m = test::PY_Model(d, Thin_Layer_Input());
+  test::Place_Nodes(*m, 60);
+  Compute_PY_Curves(*m, 1);
+  EXPECT_EQ(m->ErrorNumber, 229);
+  const std::string report = test::Finish_Report(*m);
+  const auto lines = test::Read_Lines(d / "report.txt");
+  EXPECT_TRUE(Contains_Line(lines, "Problem:  The thickness of layer 2 was too thin to contain a nodal point.")) << report;
+  EXPECT_TRUE(Contains_Line(lines, "          The thickness of layer 2 is 6.000 in and the pile increment length is "
+                                   "12.000 in"));
+  EXPECT_TRUE(Contains_Line(lines, "          The current number of pile increments is 60."));
+  EXPECT_TRUE(Contains_Line(lines, "          The estimated minimum number of increments needed to get at least one "
+                                   "nodal point in the layer is 120."));
+  EXPECT_TRUE(Contains_Line(test::Read_Lines(d / "messages.txt"),
+                            "          This layer lacks a nodal point and this prevents the correct computation of "
+                            "the layer's p-y curves. "));
+  EXPECT_FALSE(Contains_Text(report, "ended prematurely"));
+}
+
+TEST(PYPass, LayerOfNoThicknessGetsNoEstimate) {
+  test::Temp_Dir d;
+  auto m = test::PY_Model(d, Thin_Layer_Input(30.25));
+  test::Place_Nodes(*m, 60);
+  Compute_PY_Curves(*m, 1);
+  EXPECT_EQ(m->ErrorNumber, 229);
+  test::Finish_Report(*m);
+  const auto lines = test::Read_Lines(d / "report.txt");
+  EXPECT_TRUE(Contains_Line(
+      lines, "          The layer has no thickness, so no number of pile increments gives it a nodal point."));
+}
+
+struct Thin_Row {
+  const char* Name;
+  int Iteration;
+  bool Equivalent_Depth;
+  bool Below_Rock;
+};
+
+const Thin_Row k_Thin_Rows[] = {
+    {"later_iteration", 2, false, false},
+    {"layer_with_an_equivalent_depth", 1, true, false},
+    {"layer_below_rock", 1, false, true},
+};
+
+class Thin_Layer_Excused : public testing::TestWithParam<Thin_Row> {};
+
+TEST_P(Thin_Layer_Excused, Passes) {
+  const Thin_Row& r = GetParam();
+  test::Temp_Dir d;
+  auto m = test::PY_Model(d, Thin_Layer_Input());
+  test::Place_Nodes(*m, 60);
+  if (r.Equivalent_Depth) m->Layers[2].EquivalentDepthTop = 363.0;
+  m->Layers[2].b_BelowRockLayer = r.Below_Rock;
+  Compute_PY_Curves(*m, r.Iteration);
+  EXPECT_EQ(m->ErrorNumber, 0) << test::Finish_Report(*m);
+}
+
+INSTANTIATE_TEST_SUITE_P(PYPass, Thin_Layer_Excused, testing::ValuesIn(k_Thin_Rows),
+                         [](const testing::TestParamInfo<Thin_Row>& i) { return std::string(i.param.Name); });
+
+TEST(PYPass, LayerBelowTheLastNodeIsNoThinLayer) {
+  // The pile ends at 40 ft; the layer from 50 to 60 ft holds no node.
+  test::Temp_Dir d;
+  auto m = test::PY_Model(d, test::PY_Input("2\n1 0 50\n" + k_Clay_Line + k_Clay_Line + "1 50 60\n" + k_Clay_Line +
+                                                k_Clay_Line,
+                                            40));
+  test::Place_Nodes(*m, 40);
+  Compute_PY_Curves(*m, 1);
+  EXPECT_EQ(m->ErrorNumber, 0);
+}
+
+// ---------------------------------------------------------------- print mode
+
+// Two clay layers; layer 2 has an equivalent top of 500 in below the ground.
+std::unique_ptr<ProblemModel> Two_Clay_Layers(const test::Temp_Dir& d, const std::string& extra = "") {
+  auto m = test::PY_Model(d, test::PY_Input("2\n1 0 10\n" + k_Clay_Line + k_Clay_Line + "1 10 60\n" + k_Clay_Line +
+                                                k_Clay_Line + extra,
+                                            60));
+  test::Place_Nodes(*m, 60);
+  m->Layers[2].EquivalentDepthTop = 500.0;
+  return m;
+}
+
+TEST(PrintPass, LayerBelowRockUsesTrueDepths) {
+  // At 15 ft in layer 2: z_eq = 500 + (180 - 120) = 560 in = 46.667 ft, or
+  // the true 15 ft when layer 2 lies below rock.
+  for (bool below_rock : {false, true}) {
+    test::Temp_Dir d;
+    auto m = Two_Clay_Layers(d);
+    m->Layers[2].b_BelowRockLayer = below_rock;
+    test::Place_Output_Depths(*m, {180.0});
+    Print_PY_Curves_Of_Layers(*m);
+    ASSERT_EQ(m->ErrorNumber, 0);
+    test::Finish_Report(*m);
+    EXPECT_TRUE(Contains_Line(test::Read_Lines(d / "report.txt"),
+                              Label_Line("Equiv. depth of p-y curve below ground surface",
+                                         below_rock ? "      15.000" : "      46.667", "ft")))
+        << below_rock;
+  }
+}
+
+TEST(PrintPass, EachLayerWithOutputDepthsPrintsItsCurves) {
+  test::Temp_Dir d;
+  auto m = Two_Clay_Layers(d);
+  test::Place_Output_Depths(*m, {24.0, 60.0, 180.0});
+  Print_PY_Curves_Of_Layers(*m);
+  ASSERT_EQ(m->ErrorNumber, 0);
+  EXPECT_EQ(m->PY.Mode, PYMode::Modulus);  // restored for the next iteration
+  const std::string report = test::Finish_Report(*m);
+  EXPECT_EQ(test::Count_Lines(report, "p-y Curve Computed Using the Soft Clay Criteria for Static Loading"), 3);
+  const auto plot = test::Read_Lines(d / "plot.txt");
+  ASSERT_EQ(plot.size(), 3u * 18u);
+  // Curve numbers follow the output depths.
+  EXPECT_EQ(plot[36].substr(104), "Line 7:  Soft clay p-y curve depth (in), no. p-y points on curve no. 3");
+  EXPECT_EQ(plot[36].substr(0, 15), "  0.1800000E+03");
+}
+
+TEST(PrintPass, SignOfTheDeflectionIsInterpolatedAtTheOutputDepth) {
+  // A 10-degree slope: F1 = 0.850 where the pile moves positive, F2 = 1.214
+  // where it moves negative. Between the nodes at 5 ft (+1 in) and 6 ft
+  // (-3 in) the deflection changes sign at 5.25 ft.
+  for (double depth_ft : {5.2, 5.5}) {
+    test::Temp_Dir d;
+    auto m = test::PY_Model(d, test::PY_Input("1\n1 0 60\n" + k_Clay_Line + k_Clay_Line +
+                                                  "PILE BATTER AND SLOPE\n10\n0\n",
+                                              60));
+    test::Place_Nodes(*m, 60);
+    m->Nodes.Y[6] = 1.0;
+    m->Nodes.Y[7] = -3.0;
+    test::Place_Output_Depths(*m, {depth_ft * 12.0});
+    Print_PY_Curves_Of_Layers(*m);
+    ASSERT_EQ(m->ErrorNumber, 0);
+    test::Finish_Report(*m);
+    EXPECT_TRUE(Contains_Line(test::Read_Lines(d / "report.txt"),
+                              Label_Line("Sloping Ground Factor", depth_ft < 5.25 ? "       0.850" : "       1.214")))
+        << depth_ft;
+  }
+}
+
+// ---------------------------------------------------------------- curve table
+
+struct Point_Row {
+  const char* Name;
+  double Value;
+  const char* Field;  // 12 characters
+};
+
+const Point_Row k_Point_Rows[] = {
+    {"zero", 0.0, "     0.00000"},
+    {"round_off_of_zero", 9e-13, "     0.00000"},
+    {"ordinary", 12.345678, "    12.34568"},
+    {"negative", -2.5, "    -2.50000"},
+    {"large", 123456.7, "     123457."},
+    {"very_large", 123456789.0, " 0.12346E+09"},
+    {"small", 0.0005, "  0.00050000"},
+    {"very_small", 0.000001, " 0.10000E-05"},
+    {"not_a_number", std::numeric_limits<double>::quiet_NaN(), "Not-a-Number"},
+};
+
+class PY_Point_Format : public testing::TestWithParam<Point_Row> {};
+
+TEST_P(PY_Point_Format, TakesTheFormOfItsMagnitude) {
+  const Point_Row& r = GetParam();
+  test::Temp_Dir d;
+  auto m = test::Model_Reading(d.Path(), "");
+  Print_PY_Point(*m, r.Value, 1.0);
+  Print_PY_Point(*m, 1.0, r.Value);
+  test::Finish_Report(*m);
+  const auto lines = test::Read_Lines(d / "report.txt");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], std::string("  ") + r.Field + "      " + "     1.00000");
+  EXPECT_EQ(lines[1], std::string("  ") + "     1.00000" + "      " + r.Field);
+}
+
+INSTANTIATE_TEST_SUITE_P(PYTable, PY_Point_Format, testing::ValuesIn(k_Point_Rows),
+                         [](const testing::TestParamInfo<Point_Row>& i) { return std::string(i.param.Name); });
+
+TEST(PYTable, HeadingNamesTheUnitsOfTheRun) {
+  for (int units : {k_Units_US, k_Units_SI}) {
+    test::Temp_Dir d;
+    auto m = test::Model_Reading(d.Path(), "");
+    m->Opt.IUNITS = units;
+    Print_PY_Table_Heading(*m);
+    test::Finish_Report(*m);
+    const auto lines = test::Read_Lines(d / "report.txt");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "");
+    EXPECT_EQ(lines[1], units == k_Units_SI ? "   y, meters          p, kN/m    " : "   y, inches         p, lbs/in   ");
+    EXPECT_EQ(lines[2], "---------------   ---------------");
+  }
+}
+
+}  // namespace
+}  // namespace tulvo
