@@ -1,13 +1,111 @@
-/* solver_state.h - state of the lateral solver beyond the node arrays: recursion coefficients, load terms, convergence history. */
+/* solver_state.h - state of the lateral solver beyond the node arrays of
+** problem_model.h: the load term of every node, the first and last node of
+** every pile section, the recursion coefficients and the pile-head system of
+** the finite-difference solution, the image deflections above the head and
+** the convergence history of the load case.
+** Member m.Solver of ProblemModel. All arrays have fixed storage, so one
+** solution allocates nothing; they are numbered like the nodes (1 = head).
+** Units: internal units of the run. */
 #ifndef TULVO_MODEL_SOLVER_STATE_H
 #define TULVO_MODEL_SOLVER_STATE_H
+
+#include <array>
+#include <chrono>
+#include <string>
+#include <vector>
 
 #include "model/limits.h"
 
 namespace tulvo {
 
+// Size of the pile-head system: 5 unknowns (y_3, y_2, y_1, y_0, y_-1) for
+// pile-head types 1 to 3, 4 for type 4. Stored column by column with leading
+// dimension 5: entry (i, j) at [(j - 1) * 5 + (i - 1)].
+constexpr int k_Head_System_Size = 5;
+
+// Results of one load case kept for the summaries and the LRFD evaluation
+// (values before the printing cut-off of 1e-20).
+struct CaseResult {
+  bool Stored = false;
+  int Iterations = 0;
+  int NumberOfNodes = 0;
+  int ZeroDeflectionPoints = 0;
+  double HeadDeflection = 0.0, HeadSlope = 0.0, HeadMoment = 0.0, HeadShear = 0.0;
+  double MaxMoment = 0.0, DepthOfMaxMoment = 0.0;  // signed value of largest magnitude
+  double MaxShear = 0.0, DepthOfMaxShear = 0.0;
+  Array1<double, k_Node_Storage> Y, M, V, P, EI;
+  // Per pile section: moment and shear of largest magnitude and their nodes.
+  Array1<double, k_Max_Sections> SectionMaxMoment, SectionMaxShear;
+  Array1<int, k_Max_Sections> SectionNodeOfMaxMoment, SectionNodeOfMaxShear;
+};
+
+// Values of the node that Compute_Node_Forces computed last.
+struct NodeForces {
+  double M = 0.0, V = 0.0, S = 0.0, Stress = 0.0;
+};
+
 struct SolverState {
-  int Unused = 0;
+  // Load term W of every node (force per length): the distributed lateral
+  // load that the loads set before the iteration, to which the p-y criteria
+  // add the soil-movement force when soil movement is on.
+  Array1<double, k_Node_Storage> QSoil;
+
+  // First and last node of every pile section (0 when a section holds none).
+  Array1<int, k_Max_Sections> SectionFirstNode;
+  Array1<int, k_Max_Sections> SectionLastNode;
+
+  // Recursion from the tip upward: y_m = E_m y_(m-1) - A_m y_(m-2) + C_m + D_m;
+  // B_m is the pivot of node m, C_m carries the loads, D_m the tip shear.
+  Array1<double, k_Node_Storage> A;
+  Array1<double, k_Node_Storage> B;
+  Array1<double, k_Node_Storage> C;
+  Array1<double, k_Node_Storage> D;
+  Array1<double, k_Node_Storage> E;
+
+  // Pile-head system of the last solution (types 1 to 4) and its solution.
+  std::array<double, k_Head_System_Size * k_Head_System_Size> HeadMatrix{};
+  std::array<double, k_Head_System_Size> HeadRhs{};
+  std::array<double, k_Head_System_Size> HeadSolution{};
+
+  // Deflections of the two image nodes above the head (y_0 and y_-1); the
+  // image node below the tip is stored in Nodes.Y[n + 1].
+  double Y0 = 0.0;
+  double YMinus1 = 0.0;
+
+  // dYmax of the previous solution of the load case (0 before the first).
+  double Previous_dYmax = 0.0;
+
+  // ---- nonlinear iteration ----
+  // Per node: the working moment of the stiffness update (kip-in in US
+  // customary units, kN-m in SI) and whether its curvature went beyond the
+  // last point of its moment-curvature table; run-wide: any node did.
+  Array1<double, k_Node_Storage> WorkingMoment;
+  Array1<bool, k_Node_Storage> BeyondCurve;
+  bool b_AnyBeyondCurve = false;
+  // Run-message lines of the last five iterations, written to the report
+  // only when the case fails to converge.
+  std::vector<std::string> KeptIterationLines;
+  int IterationsOfCase = 0;  // iterations the last converged case took
+
+  // ---- results of the case ----
+  NodeForces Current;
+  // Equilibrium check of the last results: signed imbalances of largest
+  // magnitude and the first node of their segments.
+  double MaxMomentImbalance = 0.0, MaxForceImbalance = 0.0;
+  int NodeOfMomentImbalance = 0, NodeOfForceImbalance = 0;
+  // Per load case 1..100 (entry 0 unused), allocated at the first store.
+  std::vector<CaseResult> Cases;
+  CaseResult& Case(int c) {
+    if (Cases.empty()) Cases.resize(static_cast<size_t>(k_Max_Load_Cases) + 1);
+    return Cases[static_cast<size_t>(c)];
+  }
+
+  // ---- lateral run ----
+  // Clock reading when the bending-stiffness tables were complete; the run
+  // driver reports the time of the moment-curvature computations from it.
+  bool b_MomentCurvatureStamped = false;
+  std::chrono::steady_clock::time_point MomentCurvatureStamp{};
+  bool b_YtopVsLengthAsked = false;  // a case asked for deflection versus pile length
 };
 
 }  // namespace tulvo

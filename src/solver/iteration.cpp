@@ -1,0 +1,393 @@
+/* iteration.cpp - the nonlinear iteration of one load case and the update of
+** the bending stiffness from the moment-curvature tables.
+** Exports Iterate_Load_Case, Update_Bending_Stiffness, Lookup_Secant_EI,
+** Thrust_Interval, Axial_Load_For_Tables and Check_Solution_Is_Finite
+** (solver.h); the error blocks are static.
+** Units: internal units (in, lb or m, kN); the tables hold kip-in, kip-in^2
+** and rad/in (US customary) or kN-m, kN-m^2 and rad/m (SI), so moments are
+** divided and stiffnesses multiplied by 1000 in US customary units.
+** Method: alternate the p-y pass (secant soil moduli), the stiffness update
+** (secant EI at the node's curvature) and one linear solution until the
+** largest change of nodal deflection is within the tolerance, but never
+** before iteration 6.
+** Errors: runtime errors 9, 10 and 28, and those of the routines called. */
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "engine/errors.h"
+#include "engine/format.h"
+#include "model/problem_model.h"
+#include "soil/soil.h"
+#include "solver/solver.h"
+
+namespace tulvo {
+
+namespace {
+
+// Iterations whose run-message line is kept for the report of a failed case.
+constexpr int k_Kept_Iterations = 5;
+// Convergence is not accepted before this iteration.
+constexpr int k_First_Accepted_Iteration = 6;
+// Excess deflection is tested only after this iteration.
+constexpr int k_Last_Unchecked_Iteration = 10;
+// Thresholds of the convergence advice (inches; meters).
+constexpr double k_Advised_Tolerance_US = 0.0001;
+constexpr double k_Advised_Tolerance_SI = 0.00000254;
+constexpr long long k_Advised_Iterations = 1000;
+
+bool Is_US(const ProblemModel& m) { return m.Opt.IUNITS == k_Units_US; }
+bool Is_SI(const ProblemModel& m) { return m.Opt.IUNITS == k_Units_SI; }
+double Table_Scale(const ProblemModel& m) { return Is_US(m) ? 1000.0 : 1.0; }
+
+std::string Length_Unit(const ProblemModel& m) { return std::string(Trim_Right(m.Labels->ResultLength)); }
+
+// Curvature of node i from the deflections: y_0 of the head image at node 1,
+// 0 at the tip.
+double Node_Curvature(const ProblemModel& m, int i) {
+  const int n = m.NumberOfNodes;
+  if (i >= n) return 0.0;
+  const auto& Y = m.Nodes.Y;
+  const double below = Y[i + 1];
+  const double above = i == 1 ? m.Solver.Y0 : Y[i - 1];
+  const double h = m.Increment;
+  return std::fabs(below - 2.0 * Y[i] + above) / (h * h);
+}
+
+const BendingCurve* Table_Of(const ProblemModel& m, int s, int j) {
+  const BendingCurve* t = m.SectionResults.Tables.Find(s, j);
+  return t != nullptr && t->NumPoints >= 1 ? t : nullptr;
+}
+
+// The iteration line of the run message file: "Iteration t," padded to
+// column 16, then the head deflection, dYmax with its node and its change.
+std::string Iteration_Line(const ProblemModel& m, int t, std::string_view ytop_label, char dp) {
+  std::string line = "Iteration " + Fmt_I(t, 0) + ",";
+  if (line.size() < 16) line.append(16 - line.size(), ' ');
+  const IterationState& it = m.Iter;
+  line += std::string(ytop_label) + Fmt_E(it.YTop, 12, 4, dp) + ", dYmax =" + Fmt_E(it.dYmax, 12, 4, dp) +
+          " at node " + Fmt_I(it.NodeOf_dYmax, 0) + ", Delta dYmax =" + Fmt_E(it.Change_dYmax, 12, 4, dp);
+  return line;
+}
+
+// Runtime error 9: the pile head moved beyond the excess deflection limit.
+void Excess_Deflection_Error(ProblemModel& m) {
+  const std::string unit = Length_Unit(m);
+  for (OutputFile* f : {&m.Report, &m.RunMsg}) {
+    const bool msg = f == &m.RunMsg;
+    const char dp = f->DecimalSeparator;
+    Write_Empty_Lines(*f, 2);
+    Write_Text_Line(*f, "**** Runtime Error No. 9 ****");
+    Write_Empty_Lines(*f, msg ? 2 : 1);
+    Write_Text_Line(*f, "An error in the analysis was detected by the program. ");
+    Write_Empty_Lines(*f, msg ? 2 : 1);
+    Write_Text_Line(*f, "Problem:  The computed deflection is larger than the specified excess deflection limit.");
+    Write_Empty_Lines(*f, 1);
+    Write_Text_Line(*f, "          The computed deflection of the pile head is " + Fmt_E(m.Iter.YTop, 12, 4, dp) + " " +
+                            unit);
+    Write_Text_Line(*f, "          The specified excess deflection limit is    " +
+                            Fmt_E(m.Opt.MaxDeflectionLimit, 12, 4, dp) + " " + unit);
+    if (msg) Write_Empty_Lines(*f, 1);
+    Write_Text_Line(*f, "          This error may be due to overloading the pile or bad input data.");
+    Write_Empty_Lines(*f, 1);
+    Write_Text_Line(*f, "Solution: Please check input values for pile loading and soil properties for accuracy ");
+    if (msg) Write_Empty_Lines(*f, 1);
+    Write_Text_Line(*f, "          and/or increase the diameter and/or length of the pile if necessary.");
+    if (msg) Write_Empty_Lines(*f, 1);
+    Write_Empty_Lines(*f, 1);
+  }
+  Stop_Runtime_Error(m, k_Run_Excess_Deflection);
+}
+
+void Advice_Block_U_Or_S(ProblemModel& m, bool si, bool s2) {
+  OutputFile& r = m.Report;
+  Write_Text_Line(r, "The current value for convergence tolerance is less than the recommended upper limit of ");
+  Write_Text_Line(r, si ? "0.00000254 meters, so a solution is possible if the convergence tolerance is raised to a "
+                          "value "
+                        : "0.0001 inches, so a solution is possible if the convergence tolerance is raised to a "
+                          "value ");
+  Write_Text_Line(r, "greater than " + Fmt_E(m.Iter.dYmax, 12, 4, r.DecimalSeparator) + " " + Length_Unit(m) + ".");
+  Write_Empty_Lines(r, 1);
+  if (!si)
+    Write_Text_Line(r, "It is recommended that the convergence tolerance not be raised above 0.0001 inches.");
+  else if (!s2)
+    Write_Text_Line(r, "It is recommended that the convergence tolerance not be raised above 0.00000254 meters.");
+  else
+    Write_Text_Line(r, "It is recommended that the convergence tolerance not be raised above 2.54E-6 meters.");
+  Write_Empty_Lines(r, 1);
+}
+
+void Advice_Block_L(ProblemModel& m) {
+  OutputFile& r = m.Report;
+  Write_Text_Line(r, "The analysis of convergence performance found that it is not likely that a ");
+  Write_Text_Line(r, "solution can be obtained by changing the solution criteria for this problem. ");
+  Write_Text_Line(r, "However, the maximum number of iterations is less than 1000, so a solution ");
+  Write_Text_Line(r, "may be obtained by raising the maximum number of iterations to 1000.");
+  Write_Empty_Lines(r, 1);
+}
+
+void Advice_Block_P(ProblemModel& m) {
+  OutputFile& r = m.Report;
+  Write_Text_Line(r, "The analysis of convergence performance found that it is not possible to obtain a ");
+  Write_Text_Line(r, "solution by changing the solution criteria for this problem. This indicates that  ");
+  Write_Text_Line(r, "the pile is loaded above its structural and/or geotechnical capacity.");
+}
+
+}  // namespace
+
+// The estimated number of iterations as a 64-bit integer: truncated toward
+// zero, and the largest 64-bit integer for an estimate too large to hold
+// (an unbounded one when dYmax no longer changes).
+long long Iteration_Estimate_As_Integer(double n_est) {
+  constexpr long long k_Largest = std::numeric_limits<long long>::max();
+  if (!(n_est < 9.2e18)) return k_Largest;
+  return static_cast<long long>(n_est);
+}
+
+namespace {
+
+// Runtime error 10 with the analysis of convergence performance (report).
+void No_Convergence_Error(ProblemModel& m) {
+  OutputFile& r = m.Report;
+  const char dp = r.DecimalSeparator;
+  const IterationState& it = m.Iter;
+  const double tol = m.Opt.ConvergenceTolerance;
+  const int limit = m.Opt.IterationsLimit;
+  const std::string unit = " " + Length_Unit(m);
+
+  Write_Empty_Lines(r, 1);
+  Write_Text_Line(r, "Analysis Case " + Fmt_I(m.CurrentLoadCase, 0) + " has failed to converge within " +
+                         Fmt_I(limit, 0) + " iterations.");
+  Write_Empty_Lines(r, 1);
+  Write_Text_Line(r, "The following lines are a few of the results from the last five iterations.");
+  Write_Empty_Lines(r, 1);
+  for (const std::string& line : m.Solver.KeptIterationLines) Write_Text_Line(r, line);
+
+  Write_Empty_Lines(r, 2);
+  Write_Text_Line(r, std::string(36, '-'));
+  Write_Text_Line(r, "  ****  Runtime Error No. 10  ****  ");
+  Write_Text_Line(r, std::string(36, '-'));
+  Write_Empty_Lines(r, 1);
+  Write_Text_Line(r, "The analysis failed to converge within the limit of " + Fmt_I(limit, 0) + " iterations.");
+  Write_Empty_Lines(r, 1);
+  const struct {
+    const char* label;
+    double value;
+  } values[4] = {{"Maximum change in nodal deflections                      = ", it.dYmax},
+                 {"Maximum change in nodal deflections from prior iteration = ", it.Change_dYmax},
+                 {"Minimum change in nodal deflections in all interations   = ", it.Smallest_dYmax},
+                 {"Specified convergence tolerance on nodal deflections     = ", tol}};
+  for (int k = 0; k < 4; ++k) {
+    Write_Text_Line(r, values[k].label + Fmt_E(values[k].value, 12, 4, dp) + unit);
+    Write_Empty_Lines(r, k == 3 ? 2 : 1);
+  }
+  Write_Text_Line(r, std::string(77, '-'));
+  Write_Text_Line(r, "         Analysis of Convergence Performance and Recommendations for         ");
+  Write_Text_Line(r, "         Modification of Iterations Limit and Convergence Tolerance          ");
+  Write_Text_Line(r, std::string(77, '-'));
+  Write_Empty_Lines(r, 1);
+  Write_Text_Line(r, "The following recommendations are made on the basis of an analysis of ");
+  Write_Text_Line(r, "convergence performance for the last analysis. ");
+  Write_Empty_Lines(r, 1);
+
+  const double n_est = std::fabs(limit + (it.dYmax - tol) / it.Change_dYmax);
+  const bool us = Is_US(m), si = Is_SI(m);
+  if (std::isnan(n_est)) {
+    Write_Text_Line(r, "The estimated number of iterations needed to obtain a solution cannot be computed.");
+    Write_Text_Line(r, "for the current convergence limit values.");
+    Write_Empty_Lines(r, 1);
+    if (us && tol < k_Advised_Tolerance_US && limit <= k_Advised_Iterations && it.dYmax < k_Advised_Tolerance_US)
+      Advice_Block_U_Or_S(m, false, false);
+    else if (si && tol < k_Advised_Tolerance_SI && it.dYmax < k_Advised_Tolerance_SI)
+      Advice_Block_U_Or_S(m, true, true);
+  } else {
+    const long long n = Iteration_Estimate_As_Integer(n_est);
+    Write_Text_Line(r, "The estimated number of iterations needed to obtain a solution for the current convergence ");
+    Write_Text_Line(r, "tolerance value is " + Fmt_I(n, 0) + " iterations.");
+    Write_Empty_Lines(r, 1);
+    if (us || si) {
+      const double advised = us ? k_Advised_Tolerance_US : k_Advised_Tolerance_SI;
+      if (tol < advised && (si || limit <= k_Advised_Iterations)) {
+        if (n < k_Advised_Iterations)
+          Write_Text_Line(r, "A solution may be possible by increasing the maximum number of iterations to above "
+                             "this value.");
+        if (n > k_Advised_Iterations) {
+          Write_Text_Line(r, us ? "The estimated number of iterations required to obtain a solution is greater than "
+                                  "1000, so a "
+                                : "The estimated number of iterations required to obtain a solution is greater than "
+                                  "1,000, so a ");
+          Write_Text_Line(r, "solution can only be obtained if the convergence tolerance is increased in value.");
+          Write_Empty_Lines(r, 1);
+        }
+        if (it.dYmax < advised) Advice_Block_U_Or_S(m, si, false);
+      }
+      if (it.dYmax >= advised) {
+        if (limit >= k_Advised_Iterations) Advice_Block_P(m);
+        else if (n < k_Advised_Iterations) Advice_Block_L(m);
+        else if (n > k_Advised_Iterations) Advice_Block_P(m);
+      }
+    }
+  }
+  Stop_Runtime_Error(m, k_Run_No_Convergence);
+}
+
+}  // namespace
+
+int Thrust_Interval(const ProblemModel& m, double q) {
+  const int nt = m.NumberOfThrusts;
+  if (nt < 1) return 0;
+  const auto& T = m.AxialThrustList;
+  if (q <= T[1]) return 1;
+  if (q >= T[nt]) return nt;
+  int j = 1;
+  while (j < nt && !(T[j] <= q && q < T[j + 1])) ++j;
+  return j;
+}
+
+double Axial_Load_For_Tables(const ProblemModel& m) {
+  return Is_US(m) ? m.Head.AxialLoad / 1000.0 : m.Head.AxialLoad;
+}
+
+double Lookup_Secant_EI(ProblemModel& m, int i, int s, int j) {
+  const BendingCurve* t = Table_Of(m, s, j);
+  if (t == nullptr) return m.Nodes.EIElastic[i];
+  const double scale = Table_Scale(m);
+  const double ei_1 = t->EI[1] * scale;
+  if (std::fabs(m.Solver.WorkingMoment[i]) <= t->Moment[1]) return ei_1;
+  const double phi = Node_Curvature(m, i);
+  const int P = t->NumPoints;
+  if (phi <= t->Curvature[1]) return ei_1;
+  if (phi >= t->Curvature[P]) {
+    m.Solver.BeyondCurve[i] = true;
+    m.Solver.b_AnyBeyondCurve = true;
+    return t->Moment[P] / phi * scale;
+  }
+  int k = 1;
+  while (k < P - 1 && !(t->Curvature[k] < phi && phi <= t->Curvature[k + 1])) ++k;
+  double moment = t->Moment[k];
+  if (t->Moment[k] != t->Moment[k + 1])
+    moment += (t->Moment[k + 1] - t->Moment[k]) * (phi - t->Curvature[k]) / (t->Curvature[k + 1] - t->Curvature[k]);
+  return moment / phi * scale;
+}
+
+void Update_Bending_Stiffness(ProblemModel& m, int j, double q_prime) {
+  const int n = m.NumberOfNodes;
+  const double scale = Table_Scale(m);
+  const int nt = m.NumberOfThrusts;
+  const auto& T = m.AxialThrustList;
+  for (int i = 1; i <= n; ++i) {
+    // The moments come from the current deflections; every node is computed
+    // in order because the shear of a node reads the moment above it.
+    Compute_Node_Forces(m, i);
+    const int s = Section_At_Depth(m, m.Nodes.X[i]);
+    if (s < 1) continue;
+    const PileSection& sec = m.Sections[s];
+    if (sec.SectionTypeCode == k_Section_Elastic) continue;
+    m.Solver.BeyondCurve[i] = false;
+    m.Solver.WorkingMoment[i] = m.Nodes.M[i] / scale;
+    if (sec.SectionTypeCode == k_Section_Elastic_Plastic) {
+      const PileSection& p = sec;
+      const double length = p.BottomDepth - p.TopDepth;
+      const double f = length > 0.0 ? std::clamp((m.Nodes.X[i] - p.TopDepth) / length, 0.0, 1.0) : 0.0;
+      const double mp = (p.PlasticMomentTop + f * (p.PlasticMomentBottom - p.PlasticMomentTop)) / scale;
+      const BendingCurve* t = Table_Of(m, s, j);
+      const double m_star = std::max(t != nullptr ? t->Moment[1] : 0.0, std::fabs(m.Solver.WorkingMoment[i]));
+      const double phi = Node_Curvature(m, i);
+      if (mp > m_star || i >= n || phi == 0.0) m.Nodes.EI[i] = m.Nodes.EIElastic[i];
+      else m.Nodes.EI[i] = std::fabs(mp / phi) * scale;
+      continue;
+    }
+    if (j < 1) {  // no thrust list: no tables, the elastic stiffness stays
+      m.Nodes.EI[i] = m.Nodes.EIElastic[i];
+      continue;
+    }
+    double ei = Lookup_Secant_EI(m, i, s, j);
+    if (j < nt && q_prime > T[1] && Table_Of(m, s, j + 1) != nullptr) {
+      const double ei_next = Lookup_Secant_EI(m, i, s, j + 1);
+      ei = ei_next - (ei_next - ei) * (T[j + 1] - q_prime) / (T[j + 1] - T[j]);
+    }
+    m.Nodes.EI[i] = ei;
+  }
+}
+
+bool Check_Solution_Is_Finite(ProblemModel& m, int t) {
+  const int n = m.NumberOfNodes;
+  const auto& Y = m.Nodes.Y;
+  int bad_node = 0;
+  for (int i = 1; i <= n && bad_node == 0; ++i)
+    if (!std::isfinite(Y[i])) bad_node = i;
+  const bool top_bad = !std::isfinite(m.Iter.YTop) || (n >= 1 && !std::isfinite(Y[1]));
+  const bool change_bad = !std::isfinite(m.Iter.dYmax);
+  if (!top_bad && !change_bad && bad_node == 0) return true;
+
+  OutputFile& r = m.Report;
+  Write_Text_Line(r, "**** Runtime Error No. 28 ****");
+  Write_Empty_Lines(r, 1);
+  if (top_bad) {
+    Write_Text_Line(r, "An error has occured when computing pile-top deflection.");
+    Write_Text_Line(r, "Top deflection is Not-A-Number after iteration " + Fmt_I(t, 0));
+  } else if (change_bad) {
+    Write_Text_Line(r, "An error has occured when computing maximum change in deflections.");
+    Write_Text_Line(r, "Maximum change in deflection is Not-A-Number after iteration " + Fmt_I(t, 0));
+  } else {
+    // An overflow low in the pile, with a finite head deflection and change.
+    Write_Text_Line(r, "An error has occured when computing deflections along the pile.");
+    Write_Text_Line(r, "Deflection is not a finite number at node " + Fmt_I(bad_node, 0) + " after iteration " +
+                           Fmt_I(t, 0));
+  }
+  const std::string it = "Iteration " + Fmt_I(t, 0);
+  for (int i = 1; i <= n; ++i) {
+    if (!std::isfinite(Y[i]))
+      Write_Text_Line(m.RunMsg, it + ", computed deflection Y is not-a-number at node " + Fmt_I(i, 0));
+    if (!std::isfinite(m.Nodes.Es[i]))
+      Write_Text_Line(m.RunMsg, it + ", computed soil modulus Es is not-a-number at node " + Fmt_I(i, 0));
+    if (!std::isfinite(m.Nodes.EI[i]))
+      Write_Text_Line(m.RunMsg, it + ", computed EI is not-a-number at node " + Fmt_I(i, 0));
+  }
+  m.ErrorNumber = 200 + k_Run_Not_A_Number;
+  return false;
+}
+
+void Iterate_Load_Case(ProblemModel& m) {
+  if (m.ErrorNumber > 0) return;
+  const bool nonlinear_ei = m.Opt.i_Analysis_Type == 3;
+  m.Solver.KeptIterationLines.clear();
+  m.Solver.IterationsOfCase = 0;
+  if (nonlinear_ei) {
+    const double q = Axial_Load_For_Tables(m);
+    Update_Bending_Stiffness(m, Thrust_Interval(m, q), q);
+  }
+  Compute_PY_Curves(m, 1);
+  if (m.ErrorNumber > 0) return;
+
+  const int limit = m.Opt.IterationsLimit;
+  IterationState& it = m.Iter;
+  for (int t = 1; t <= limit; ++t) {
+    it.Iteration = t;
+    Solve_Pile_Deflections(m, t);
+    if (m.ErrorNumber > 0) return;
+    if (!Check_Solution_Is_Finite(m, t)) return;
+    Write_Text_Line(m.RunMsg, Iteration_Line(m, t, "Y(top) =", m.RunMsg.DecimalSeparator));
+    it.Smallest_dYmax = t == 1 ? it.dYmax : std::min(it.Smallest_dYmax, it.dYmax);
+    if (t >= limit - (k_Kept_Iterations - 1))
+      m.Solver.KeptIterationLines.push_back(Iteration_Line(m, t, " Y(top) =", m.Report.DecimalSeparator));
+    if (m.Opt.ConvergenceTolerance >= std::fabs(it.dYmax) && t >= k_First_Accepted_Iteration) {
+      m.Solver.IterationsOfCase = t;
+      return;
+    }
+    if (t > k_Last_Unchecked_Iteration && m.Opt.MaxDeflectionLimit <= std::fabs(it.YTop)) {
+      Excess_Deflection_Error(m);
+      return;
+    }
+    Compute_PY_Curves(m, t);
+    if (m.ErrorNumber > 0) return;
+    if (nonlinear_ei) {
+      const double q = Axial_Load_For_Tables(m);
+      Update_Bending_Stiffness(m, Thrust_Interval(m, q), q);
+    }
+  }
+  No_Convergence_Error(m);
+}
+
+}  // namespace tulvo

@@ -1,0 +1,186 @@
+/* lateral_run.cpp - the lateral analysis of a run: the nodes, the layering
+** correction, the loop over the pile-head load cases, the summaries and the
+** closing records of the additional analyses.
+** Exports Begin_Lateral_Run, Run_Lateral_Load_Cases and Run_Lateral_Analysis
+** (solver.h).
+** Order of one case: nodes and their section properties, sections and
+** layers, distributed loads and soil movements, the initial soil modulus,
+** the pile-head condition, the nonlinear iteration, then (case 1) the
+** printed p-y curves and the results of the case.
+** Errors: those of the routines it calls; runtime error 56 when the input
+** asks for the pile-head stiffness matrix, pushover, buckling or pile-head
+** deflection versus pile length, which this build cannot compute yet (the
+** load cases and summaries are written first). A type-4 case that fails to
+** converge lets the loop go on to the next case with the error still set,
+** so the run ends at the next error test. */
+#include <chrono>
+#include <string>
+
+#include "analyses/analyses.h"
+#include "engine/errors.h"
+#include "engine/format.h"
+#include "model/problem_model.h"
+#include "soil/soil.h"
+#include "solver/solver.h"
+
+namespace tulvo {
+
+namespace {
+
+void Analysis_Not_Available(ProblemModel& m, std::string_view what) {
+  for (OutputFile* f : {&m.Report, &m.RunMsg}) {
+    Write_Empty_Lines(*f, 1);
+    Write_Text_Line(*f, "**** Runtime Error No. " + Fmt_I(k_Run_Not_Available, 0) + " ****");
+    Write_Empty_Lines(*f, 1);
+    Write_Text_Line(*f, "Problem:  This build of Tulvo cannot perform " + std::string(what) + " yet.");
+    Write_Text_Line(*f, "Solution: No results were computed. Use a build that includes this analysis.");
+  }
+  Stop_Runtime_Error(m, k_Run_Not_Available);
+}
+
+// Steps 1 to 6 of one case: everything the iteration needs.
+void Set_Up_Load_Case(ProblemModel& m, int c, double pile_length) {
+  m.CurrentLoadCase = c;
+  m.PileLength = pile_length;
+  m.Iter.Iteration = 1;
+  const int profile = m.Opt.UseDistributedLoadingAll != 0 ? c : 0;
+  m.DistributedLoadProfileInUse = profile;
+  Build_Nodes(m);
+  const int n = m.NumberOfNodes;
+  for (int i = 1; i <= k_Node_Storage; ++i) {
+    m.Nodes.QDistributed[i] = 0.0;
+    m.Solver.QSoil[i] = 0.0;
+    m.Nodes.YSoil[i] = 0.0;
+  }
+  if (m.Opt.UseLRFD == 0) Set_Distributed_Loads(m, profile);
+  Assign_Nodes_To_Sections(m);
+  Assign_Nodes_To_Layers(m);
+  if (m.Opt.UseSoilMovementOne != 0 && m.SoilMovements[0].Count > 1) Soil_Movement_At_Nodes(m, 0);
+  if (m.Opt.UseSoilMovementAll != 0 && m.SoilMovements[c].Count > 1) Soil_Movement_At_Nodes(m, c);
+
+  Write_Text_Line(m.RunMsg, "Computing lateral response of pile for load number " + Fmt_I(c, 0));
+  Clear_Warnings(m);
+  for (int i = 1; i <= k_Node_Storage; ++i) m.Nodes.Y[i] = 0.0;
+  m.Solver.Y0 = m.Solver.YMinus1 = 0.0;
+
+  // Initial soil modulus: none above the ground surface.
+  for (int i = 1; i <= n; ++i) m.Nodes.Es[i] = m.XGS > m.Nodes.XVertical[i] ? 0.0 : k_Initial_Soil_Modulus;
+
+  Set_Pile_Head_Condition(m, c);
+}
+
+void Write_Line_11_Without_Points(ProblemModel& m, int c) {
+  Plot_Int(m.Plot, 0);
+  End_Plot_Record(m.Plot, "Line 11: Num. points on Ytop vs. Length curve for load case " + Fmt_I(c, 0));
+}
+
+}  // namespace
+
+void Begin_Lateral_Run(ProblemModel& m) {
+  Plot_Int(m.Plot, m.i_Number_of_Sections);
+  End_Plot_Record(m.Plot, "Line 2 : Total number of sections");
+  Build_Nodes(m);
+  Assign_Nodes_To_Sections(m);
+}
+
+void Run_Lateral_Load_Cases(ProblemModel& m) {
+  if (m.ErrorNumber > 0) return;
+  m.Solver.MomentCurvatureStamp = std::chrono::steady_clock::now();
+  m.Solver.b_MomentCurvatureStamped = true;
+  m.SavedPrintPYCurves = m.Opt.PrintPYCurves;
+  m.Opt.PrintPYCurves = 0;
+  m.Solver.b_YtopVsLengthAsked = false;
+  const double pile_length = m.PileLength;
+  // LRFD combinations are refused by the input echo in this build; the
+  // count of cases follows them when they are on.
+  if (m.Opt.UseLRFD != 0) m.i_Number_of_Load_Cases = m.LoadInput.i_Number_of_LRFD_Combinations;
+  const int cases = m.i_Number_of_Load_Cases;
+
+  Compute_Layering_Correction(m);
+  if (m.ErrorNumber > 0) return;
+
+  bool skipped_case = false;
+  for (int c = 1; c <= cases; ++c) {
+    Set_Up_Load_Case(m, c, pile_length);
+    Iterate_Load_Case(m);
+    if (m.ErrorNumber > 0) {
+      // A case of given deflection and moment that does not converge skips
+      // its results; the run ends at the next error test (the iteration of
+      // the next case, which returns at once).
+      if (!skipped_case && m.ErrorNumber == 200 + k_Run_No_Convergence && m.Head.Type == 4) {
+        skipped_case = true;
+        continue;
+      }
+      return;
+    }
+    m.NumberOfLoadCasesRun = c;
+    Write_Empty_Lines(m.RunMsg, 1);
+    Write_Text_Line(m.RunMsg, "The convergence criteria have been met for load case " + Fmt_I(c, 0));
+    if (c == 1) {
+      m.b_OutputCurves = m.SavedPrintPYCurves != 0;
+      if (!m.b_OutputCurves) {
+        Plot_Int(m.Plot, 0);
+        End_Plot_Record(m.Plot, "Line 6 : number of output p-y curves");
+      } else {
+        Print_PY_Curves_At_Depths(m);
+        m.b_OutputCurves = false;
+        if (m.ErrorNumber > 0) return;
+      }
+    }
+    Write_Load_Case_Results(m, c, m.Solver.IterationsOfCase);
+    if (m.Opt.UseLRFD == 0) {
+      if (m.LoadCases[c].ib_YtopVsLength != 0) {
+        // Deflection versus pile length is not in this build: the curve
+        // record is written without points, and the run ends with runtime
+        // error 56 once every case and the summary are written.
+        m.Solver.b_YtopVsLengthAsked = true;
+        Write_Text_Line(m.RunMsg, "Computing top deflection vs. pile embedment length for load case " + Fmt_I(c, 0) +
+                                      ".");
+        Write_Text_Line(m.RunMsg, "Pile-head deflection versus pile length is not computed by this build.");
+      }
+      Write_Line_11_Without_Points(m, c);
+    } else {
+      Plot_Int(m.Plot, 0);
+      End_Plot_Record(m.Plot, "Line 11: Num. points on Ytop vs. Length curve for LRFD load case " + Fmt_I(c, 0));
+    }
+    Write_Text_Line(m.RunMsg, "Completed Analysis for Load Case " + Fmt_I(c, 0));
+  }
+  m.Opt.PrintPYCurves = m.SavedPrintPYCurves;
+  if (m.ErrorNumber > 0) return;
+
+  Report_Pile_Head_Summary(m);
+  Write_Text_Line(m.RunMsg, "Completed Analysis of All Pile Loading Cases");
+
+  if (m.Solver.b_YtopVsLengthAsked) {
+    Analysis_Not_Available(m, "the pile-head deflection versus pile length analysis");
+    return;
+  }
+  if (m.Opt.ComputeKmatrix != 0) {
+    Analysis_Not_Available(m, "the pile-head stiffness matrix analysis");
+    return;
+  }
+  if (m.Opt.ComputePushover != 0) {
+    Analysis_Not_Available(m, "the pushover analysis");
+    return;
+  }
+  Plot_Int(m.Plot, 0);
+  Plot_Int(m.Plot, 0);
+  Plot_Int(m.Plot, 0);
+  End_Plot_Record(m.Plot, "Line 16: Number pushover steps computed, pushover BC type");
+  if (m.Opt.ComputePileBuckling != 0) {
+    Analysis_Not_Available(m, "the pile buckling analysis");
+    return;
+  }
+  Plot_Int(m.Plot, 0);
+  Plot_Real(m.Plot, 0.0);
+  Plot_Real(m.Plot, 0.0);
+  End_Plot_Record(m.Plot, "Line 18: Number of buckling points computed, Vtop, Mtop");
+}
+
+void Run_Lateral_Analysis(ProblemModel& m) {
+  Begin_Lateral_Run(m);
+  if (m.ErrorNumber > 0) return;
+  Run_Lateral_Load_Cases(m);
+}
+
+}  // namespace tulvo

@@ -1,0 +1,471 @@
+/* finite_difference_test.cpp - one linear solution of the pile: agreement
+** with the beam on an elastic foundation, its order of convergence, the
+** pile-head conditions, the difference equation at every node, linearity,
+** axial thrust, tip shear, the convergence measures, and runtime error 11
+** with its block (Gauss_Solve included).
+** Models are built directly: an elastic pile whose EI and Es are set at the
+** nodes, so every expected value follows from the equations alone. */
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <numbers>
+#include <string>
+
+#include "model/problem_model.h"
+#include "solver/solver.h"
+#include "test_util.h"
+
+namespace tulvo {
+namespace {
+
+using test::Contains_Text;
+
+// Central differences converge as (beta h)^2; at beta h = 0.1 (N = 100 over
+// ten characteristic lengths) the head deflection is off by about 0.25 % and
+// the sampled maximum moment by 0.4 %: 1 % bounds both with room.
+constexpr double k_Tol_FD = 1e-2;
+// Halving h should cut the error by four (order 2); the band allows for the
+// e^(-beta L) end effect of a pile of finite length and for round-off.
+constexpr double k_Order_Low = 1.9, k_Order_High = 2.1;
+// Head conditions and difference equations are satisfied up to the round-off
+// of an O(n) recursion over at most a few hundred nodes.
+constexpr double k_Tol_Round_Off = 1e-9;
+// Floor for relative comparisons of deflections that pass through zero
+// (length units; the deflections of these tests are 1e-3 and larger).
+constexpr double k_Floor_Length = 1e-12;
+
+bool Near(double a, double b, double rel, double floor) { return std::fabs(a - b) <= rel * std::fabs(b) + floor; }
+
+// ---------------------------------------------------------------- piles ----
+
+// An elastic pile of one section (type 11, rectangle, I = 1, E = EI): EI at
+// every node, Es = k at every node, pile head of type 1 with no load.
+std::unique_ptr<ProblemModel> Elastic_Pile(double L, int N, double EI, double k) {
+  auto m = std::make_unique<ProblemModel>();
+  m->PileLength = L;
+  m->Opt.NumberPileIncrements = N;
+  m->i_Number_of_Sections = 1;
+  PileSection& s = m->Sections[1];
+  s.SectionTypeCode = k_Section_Elastic;
+  s.ElasticShapeCode = k_Shape_Rectangular;
+  s.ElasticModulus = EI;
+  s.WidthTop = s.WidthBottom = s.DepthTop = s.DepthBottom = 1.0;
+  s.InertiaTop = s.InertiaBottom = 1.0;
+  SectionPropertyEnds& e = m->SectionInput.PropertyEnds;
+  e.NumPoints = 2;
+  e.X[1] = 0.0, e.X[2] = L;
+  e.Width[1] = e.Width[2] = e.Inertia[1] = e.Inertia[2] = 1.0;
+  e.Modulus[1] = e.Modulus[2] = EI;
+  Build_Nodes(*m);
+  Assign_Nodes_To_Sections(*m);
+  for (int i = 1; i <= m->NumberOfNodes; ++i) m->Nodes.Es[i] = k;
+  Set_Pile_Head_Values(*m, 1, 0.0, 0.0, 0.0);
+  return m;
+}
+
+// Long pile: beta L = 10, where beta = (k / 4 EI)^(1/4).
+constexpr double k_EI = 1e6, k_Es = 100.0;
+const double k_Beta = std::pow(k_Es / (4.0 * k_EI), 0.25);
+const double k_Long = 10.0 / k_Beta;
+
+double Node_Moment(const ProblemModel& m, int i) {
+  const double h = m.Increment;
+  return m.Nodes.EI[i] * (m.Nodes.Y[i + 1] - 2.0 * m.Nodes.Y[i] + m.Nodes.Y[i - 1]) / (h * h);
+}
+
+double Max_Moment(const ProblemModel& m) {
+  double largest = 0.0;
+  for (int i = 2; i < m.NumberOfNodes; ++i) largest = std::max(largest, Node_Moment(m, i));
+  return largest;
+}
+
+// Head deflection of the long pile under a head shear or a head moment.
+double Head_Deflection(int N, int type_load_is_moment) {
+  auto m = Elastic_Pile(k_Long, N, k_EI, k_Es);
+  Set_Pile_Head_Values(*m, 1, type_load_is_moment ? 0.0 : 1000.0, type_load_is_moment ? 1000.0 : 0.0, 0.0);
+  Solve_Pile_Deflections(*m, 1);
+  EXPECT_EQ(m->ErrorNumber, 0);
+  return m->Nodes.Y[1];
+}
+
+// ----------------------------------------------------- closed form ----
+
+TEST(SolvePileDeflections, LongElasticPileUnderHeadShearMatchesTheBeamOnElasticFoundation) {
+  constexpr double V = 1000.0;
+  auto m = Elastic_Pile(k_Long, 100, k_EI, k_Es);
+  Set_Pile_Head_Values(*m, 1, V, 0.0, 0.0);
+  Solve_Pile_Deflections(*m, 1);
+  ASSERT_EQ(m->ErrorNumber, 0);
+  const double y_closed = 2.0 * V * k_Beta / k_Es;
+  const double m_closed = V / k_Beta * std::exp(-std::numbers::pi / 4.0) * std::sin(std::numbers::pi / 4.0);
+  EXPECT_TRUE(Near(m->Nodes.Y[1], y_closed, k_Tol_FD, k_Floor_Length)) << m->Nodes.Y[1] << " vs " << y_closed;
+  EXPECT_TRUE(Near(Max_Moment(*m), m_closed, k_Tol_FD, 0.0)) << Max_Moment(*m) << " vs " << m_closed;
+}
+
+TEST(SolvePileDeflections, LongElasticPileUnderHeadMomentMatchesTheBeamOnElasticFoundation) {
+  constexpr double M = 1000.0;
+  const double y_closed = 2.0 * M * k_Beta * k_Beta / k_Es;
+  const double y = Head_Deflection(100, true);
+  EXPECT_TRUE(Near(y, y_closed, k_Tol_FD, k_Floor_Length)) << y << " vs " << y_closed;
+}
+
+TEST(SolvePileDeflections, HalvingTheIncrementCutsTheErrorByFour) {
+  for (bool moment : {false, true}) {
+    const double closed = moment ? 2.0 * 1000.0 * k_Beta * k_Beta / k_Es : 2.0 * 1000.0 * k_Beta / k_Es;
+    const double e100 = std::fabs(Head_Deflection(100, moment) - closed);
+    const double e200 = std::fabs(Head_Deflection(200, moment) - closed);
+    const double e400 = std::fabs(Head_Deflection(400, moment) - closed);
+    for (double order : {std::log2(e100 / e200), std::log2(e200 / e400)}) {
+      EXPECT_GT(order, k_Order_Low) << (moment ? "moment" : "shear");
+      EXPECT_LT(order, k_Order_High) << (moment ? "moment" : "shear");
+    }
+  }
+}
+
+// ------------------------------------------------- pile-head conditions ----
+
+// A pile with everything switched on: EI varying along the pile, Es varying,
+// compression, a distributed load near the head, tip shear from a curve at
+// the previous tip deflection, soil movement at the head.
+std::unique_ptr<ProblemModel> Busy_Pile() {
+  auto m = Elastic_Pile(30.0, 60, 1.0, 1.0);
+  const int n = m->NumberOfNodes;
+  for (int i = 1; i <= n; ++i) {
+    m->Nodes.EI[i] = 1e5 * (2.0 - static_cast<double>(i) / n);
+    m->Nodes.Es[i] = 50.0 + 3.0 * i;
+    m->Solver.QSoil[i] = i <= 8 ? 40.0 : 0.0;
+  }
+  m->Nodes.YSoil[1] = 0.002;
+  m->Opt.UseTipShear = k_True;
+  m->TipShear.Count = 2;
+  m->TipShear.Deflection[1] = 0.0, m->TipShear.Deflection[2] = 0.1;
+  m->TipShear.Shear[1] = 0.0, m->TipShear.Shear[2] = 300.0;
+  m->Nodes.Y[n] = 0.01;
+  return m;
+}
+
+// y at node i, the image nodes included (-1, 0 above the head, n + 1 below the tip).
+double Y_At(const ProblemModel& m, int i) {
+  if (i == -1) return m.Solver.YMinus1;
+  if (i == 0) return m.Solver.Y0;
+  return m.Nodes.Y[i];
+}
+double R_At(const ProblemModel& m, int i) { return m.Nodes.EI[i < 1 ? 1 : i]; }
+
+// Largest residual of the difference equations, relative to the size of
+// their terms, over every node (the tip equation with its tip shear).
+double Largest_Relative_Residual(const ProblemModel& m) {
+  const int n = m.NumberOfNodes;
+  const double h = m.Increment, h4 = h * h * h * h, Qh2 = m.Head.AxialLoad * h * h;
+  double worst = 0.0;
+  for (int i = 1; i <= n; ++i) {
+    double terms[6];
+    if (i < n) {
+      const double Ra = R_At(m, i - 1), R = R_At(m, i), Rb = R_At(m, i + 1);
+      terms[0] = Ra * Y_At(m, i - 2);
+      terms[1] = (-2.0 * Ra - 2.0 * R + Qh2) * Y_At(m, i - 1);
+      terms[2] = (Ra + 4.0 * R + Rb - 2.0 * Qh2 + m.Nodes.Es[i] * h4) * Y_At(m, i);
+      terms[3] = (-2.0 * R - 2.0 * Rb + Qh2) * Y_At(m, i + 1);
+      terms[4] = Rb * Y_At(m, i + 2);
+      terms[5] = -m.Solver.QSoil[i] * h4;
+    } else {
+      const double r = R_At(m, n) + R_At(m, n - 1);
+      terms[0] = (m.Nodes.Es[n] * h4 + r - 2.0 * Qh2) * Y_At(m, n);
+      terms[1] = -2.0 * (r - Qh2) * Y_At(m, n - 1);
+      terms[2] = r * Y_At(m, n - 2);
+      terms[3] = -m.Solver.QSoil[n] * h4;
+      terms[4] = 2.0 * m.Head.TipShear * h * h * h;
+      terms[5] = 0.0;
+    }
+    double sum = 0.0, size = 0.0;
+    for (double t : terms) sum += t, size += std::fabs(t);
+    worst = std::max(worst, std::fabs(sum) / size);
+  }
+  return worst;
+}
+
+struct Head_Row {
+  const char* name;
+  int type;
+  double value1, value2;
+};
+
+class HeadCondition : public testing::TestWithParam<Head_Row> {};
+
+TEST_P(HeadCondition, SolutionHasTheAskedHeadValuesAndSatisfiesEveryNodeEquation) {
+  const Head_Row& r = GetParam();
+  auto m = Busy_Pile();
+  Set_Pile_Head_Values(*m, r.type, r.value1, r.value2, 2000.0);
+  Solve_Pile_Deflections(*m, 1);
+  ASSERT_EQ(m->ErrorNumber, 0);
+  EXPECT_NE(m->Head.TipShear, 0.0);  // the tip shear takes part
+
+  const double h = m->Increment, R1 = m->Nodes.EI[1], Q = m->Head.AxialLoad;
+  const double y1 = Y_At(*m, 1), y2 = Y_At(*m, 2), y3 = Y_At(*m, 3), y0 = Y_At(*m, 0), y_1 = Y_At(*m, -1);
+  const double shear = R1 * (y3 - 2.0 * y2 + 2.0 * y0 - y_1) / (2.0 * h * h * h) + Q * (y2 - y0) / (2.0 * h);
+  const double moment = R1 * (y2 - 2.0 * y1 + y0) / (h * h);
+  const double slope = (y2 - y0) / (2.0 * h);
+  auto expect_near = [](double got, double want, const char* what) {
+    EXPECT_TRUE(Near(got, want, k_Tol_Round_Off, k_Tol_Round_Off)) << what << ": " << got << " vs " << want;
+  };
+  switch (r.type) {
+    case 1: expect_near(shear, r.value1, "shear"), expect_near(moment, r.value2, "moment"); break;
+    case 2: expect_near(shear, r.value1, "shear"), expect_near(slope, r.value2, "slope"); break;
+    case 3: expect_near(shear, r.value1, "shear"), expect_near(moment, r.value2 * slope, "moment"); break;
+    case 4: expect_near(y1, r.value1, "deflection"), expect_near(moment, r.value2, "moment"); break;
+    case 5: expect_near(y1, r.value1 + 0.002, "deflection"), expect_near(slope, r.value2, "slope"); break;
+  }
+  EXPECT_LT(Largest_Relative_Residual(*m), k_Tol_Round_Off);
+  EXPECT_EQ(m->Nodes.Y[m->NumberOfNodes + 1], 2.0 * m->Nodes.Y[m->NumberOfNodes] - m->Nodes.Y[m->NumberOfNodes - 1]);
+}
+
+const Head_Row k_Head_Rows[] = {
+    {"type_1_shear_and_moment", 1, 1000.0, 2000.0},
+    {"type_2_shear_and_slope", 2, 1000.0, -0.001},
+    {"type_3_shear_and_rotational_stiffness", 3, 1000.0, 1e6},
+    {"type_4_deflection_and_moment", 4, 0.05, 2000.0},
+    {"type_5_deflection_and_slope", 5, 0.05, -0.001},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, HeadCondition, testing::ValuesIn(k_Head_Rows),
+                         [](const testing::TestParamInfo<Head_Row>& p) { return std::string(p.param.name); });
+
+// ------------------------------------------------------ linear response ----
+
+TEST(SolvePileDeflections, DoublingEveryLoadDoublesEveryDeflection) {
+  auto once = Busy_Pile();
+  auto twice = Busy_Pile();
+  once->Opt.UseTipShear = twice->Opt.UseTipShear = k_False;
+  Set_Pile_Head_Values(*once, 1, 1000.0, 2000.0, 2000.0);
+  Set_Pile_Head_Values(*twice, 1, 2000.0, 4000.0, 2000.0);
+  for (int i = 1; i <= twice->NumberOfNodes; ++i) twice->Solver.QSoil[i] *= 2.0;
+  Solve_Pile_Deflections(*once, 1);
+  Solve_Pile_Deflections(*twice, 1);
+  for (int i = 1; i <= once->NumberOfNodes; ++i)
+    EXPECT_TRUE(Near(twice->Nodes.Y[i], 2.0 * once->Nodes.Y[i], k_Tol_Round_Off, k_Floor_Length)) << "node " << i;
+}
+
+// The buckling load of a beam on an elastic foundation is 2 sqrt(k EI)
+// (2e4 here); the thrusts stay at 30 % of it.
+TEST(SolvePileDeflections, AxialCompressionIncreasesAndTensionDecreasesTheDeflection) {
+  double head[3];
+  const double thrusts[3] = {-6e3, 0.0, 6e3};
+  for (int c = 0; c < 3; ++c) {
+    auto m = Elastic_Pile(k_Long, 100, k_EI, k_Es);
+    Set_Pile_Head_Values(*m, 1, 1000.0, 0.0, thrusts[c]);
+    Solve_Pile_Deflections(*m, 1);
+    head[c] = m->Nodes.Y[1];
+  }
+  EXPECT_LT(head[0], head[1]);
+  EXPECT_LT(head[1], head[2]);
+}
+
+// --------------------------------------------------------------- tip shear ----
+
+// Summing the difference equations of all nodes (half weight at the head and
+// the tip) leaves the force balance h sum (Es y - w) = V_head - V_tip for a
+// pile of constant EI without axial load: the tip shear carries its share.
+TEST(SolvePileDeflections, TipShearFromTheCurveCarriesPartOfTheHeadShear) {
+  auto with = Elastic_Pile(20.0, 80, k_EI, 5.0);
+  auto without = Elastic_Pile(20.0, 80, k_EI, 5.0);
+  for (ProblemModel* m : {with.get(), without.get()}) {
+    Set_Pile_Head_Values(*m, 1, 500.0, 0.0, 0.0);
+    m->TipShear.Count = 2;
+    m->TipShear.Deflection[1] = 0.0, m->TipShear.Deflection[2] = 1.0;
+    m->TipShear.Shear[1] = 0.0, m->TipShear.Shear[2] = 400.0;
+    m->Nodes.Y[81] = 0.25;  // tip deflection of the previous solution
+  }
+  with->Opt.UseTipShear = k_True;
+  Solve_Pile_Deflections(*with, 1);
+  Solve_Pile_Deflections(*without, 1);
+  EXPECT_EQ(with->Head.TipShear, 100.0);
+  EXPECT_EQ(without->Head.TipShear, 0.0);
+  for (int i = 1; i <= 81; ++i) ASSERT_EQ(without->Solver.D[i], 0.0) << "node " << i;
+
+  for (ProblemModel* m : {with.get(), without.get()}) {
+    const int n = m->NumberOfNodes;
+    double reaction = 0.0;
+    for (int i = 1; i <= n; ++i)
+      reaction += (i == 1 || i == n ? 0.5 : 1.0) * m->Increment * m->Nodes.Es[i] * m->Nodes.Y[i];
+    EXPECT_TRUE(Near(reaction, 500.0 - m->Head.TipShear, k_Tol_Round_Off, k_Tol_Round_Off)) << reaction;
+  }
+  EXPECT_LT(with->Nodes.Y[81], without->Nodes.Y[81]);
+}
+
+// ------------------------------------------------- convergence measures ----
+
+TEST(SolvePileDeflections, ReportsTheLargestChangeItsNodeAndItsChangeFromTheLastSolution) {
+  auto m = Elastic_Pile(k_Long, 100, k_EI, k_Es);
+  Set_Pile_Head_Values(*m, 1, 1000.0, 0.0, 0.0);
+  m->Solver.Previous_dYmax = 7.0;  // left from an earlier case
+  Solve_Pile_Deflections(*m, 1);
+  // From zero deflections the largest change is the head deflection; no
+  // node below node 2 changes more, so node 2 is reported.
+  EXPECT_EQ(m->Iter.dYmax, m->Nodes.Y[1]);
+  EXPECT_EQ(m->Iter.NodeOf_dYmax, 2);
+  EXPECT_EQ(m->Iter.Change_dYmax, m->Iter.dYmax);
+  EXPECT_EQ(m->Iter.YTop, m->Nodes.Y[1]);
+  const double first = m->Iter.dYmax;
+
+  // Softer soil from node 30 down: the largest change lies below the head.
+  std::array<double, 102> before{};
+  for (int i = 1; i <= 101; ++i) before[static_cast<size_t>(i)] = m->Nodes.Y[i];
+  for (int i = 30; i <= 101; ++i) m->Nodes.Es[i] = 10.0;
+  Solve_Pile_Deflections(*m, 2);
+  double largest = 0.0;
+  int node = 0;
+  for (int i = 1; i <= 101; ++i) {
+    const double change = std::fabs(m->Nodes.Y[i] - before[static_cast<size_t>(i)]);
+    if (change > largest) largest = change, node = i;
+  }
+  ASSERT_GT(node, 2);
+  EXPECT_EQ(m->Iter.dYmax, largest);
+  EXPECT_EQ(m->Iter.NodeOf_dYmax, node);
+  EXPECT_EQ(m->Iter.Change_dYmax, std::fabs(largest - first));
+}
+
+// ------------------------------------------------------------ error 11 ----
+
+class SmallPivot : public testing::Test {
+ protected:
+  test::Temp_Dir Dir;
+  // A model whose report and run message file are open.
+  std::unique_ptr<ProblemModel> With_Files(std::unique_ptr<ProblemModel> built) {
+    auto m = test::Model_Reading(Dir.Path(), "");
+    std::swap(m->Report, built->Report);
+    std::swap(m->RunMsg, built->RunMsg);
+    std::swap(m->Plot, built->Plot);
+    return built;
+  }
+};
+
+struct Pivot_Row {
+  const char* name;
+  int type;
+  int node_with_zero_EI;  // 0: none
+  int node_with_nan_Es;   // 0: none
+  const char* node_line;
+};
+
+class SmallPivotRows : public SmallPivot, public testing::WithParamInterface<Pivot_Row> {};
+
+TEST_P(SmallPivotRows, EndsWithRuntimeError11AndLeavesTheDeflections) {
+  const Pivot_Row& r = GetParam();
+  auto m = With_Files(Elastic_Pile(k_Long, 100, k_EI, k_Es));
+  Set_Pile_Head_Values(*m, r.type, 100.0, 0.0, 0.0);
+  for (int i = 1; i <= 101; ++i) m->Nodes.Y[i] = 0.001 * i;
+  if (r.node_with_zero_EI > 0) m->Nodes.EI[r.node_with_zero_EI] = 0.0;
+  if (r.node_with_nan_Es > 0) m->Nodes.Es[r.node_with_nan_Es] = std::numeric_limits<double>::quiet_NaN();
+  m->Iter.dYmax = 5.0;
+  Solve_Pile_Deflections(*m, 3);
+  EXPECT_EQ(m->ErrorNumber, 211);
+  for (int i = 1; i <= 101; ++i) ASSERT_EQ(m->Nodes.Y[i], 0.001 * i) << "node " << i;
+  EXPECT_EQ(m->Iter.dYmax, 5.0);
+  const std::string report = test::Finish_Report(*m);
+  EXPECT_TRUE(Contains_Text(report, "\n**** Runtime Error No. 11 ****\n"
+                                    "Problem:  Solution failed due to small pivot value in Gauss solver.\n" +
+                                        std::string(r.node_line)))
+      << report;
+  EXPECT_TRUE(Contains_Text(report, "Tulvo ended prematurely due to runtime error number RUN00011")) << report;
+  const std::string messages = test::Read_File(Dir / "messages.txt");
+  EXPECT_TRUE(Contains_Text(messages, "Problem:  Solution failed due to small pivot value.\n")) << messages;
+}
+
+const Pivot_Row k_Pivot_Rows[] = {
+    // Types 1 to 4 scale their head rows by EI at the head.
+    {"zero_EI_at_the_head_type_1", 1, 1, 0, "          Node number = 1\n          Pivot value =  0.00000E+00\n"},
+    {"zero_EI_at_the_head_type_4", 4, 1, 0, "          Node number = 1\n          Pivot value =  0.00000E+00\n"},
+    // Type 5 solves directly; its pivot A_1 = EI_1 / B_1 vanishes.
+    {"zero_EI_at_the_head_type_5", 5, 1, 0, "          Node number = 1\n          Pivot value =  0.00000E+00\n"},
+    // A not-a-number modulus makes the pivot of its node not a number.
+    {"modulus_not_a_number_in_the_recursion", 1, 0, 50, "          Node number = 50\n          Pivot value =          NaN\n"},
+    {"modulus_not_a_number_at_the_tip", 1, 0, 101, "          Node number = 101\n          Pivot value =          NaN\n"},
+    // A type outside 1..5 has no second head condition: row 4 is empty.
+    {"unknown_head_type", 0, 0, 0, "          Node number = 4\n          Pivot value =  0.00000E+00\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, SmallPivotRows, testing::ValuesIn(k_Pivot_Rows),
+                         [](const testing::TestParamInfo<Pivot_Row>& p) { return std::string(p.param.name); });
+
+// Type 5 divides y_2 by 1 + A_2. On a pile of five nodes with EI = 1, h = 1
+// and no thrust, the moduli 0, -4.25, 1, 1, 0 (head to tip) give exactly
+// B_2 = -1, so A_2 = EI_1 / B_2 = -1 and the pivot 1 + A_2 is 0.
+TEST_F(SmallPivot, Type5PivotOfNode2EndsWithRuntimeError11) {
+  auto m = With_Files(Elastic_Pile(4.0, 4, 1.0, 0.0));
+  const double moduli[6] = {0.0, 0.0, -4.25, 1.0, 1.0, 0.0};
+  for (int i = 1; i <= 5; ++i) m->Nodes.Es[i] = moduli[i], m->Nodes.EI[i] = 1.0;
+  Set_Pile_Head_Values(*m, 5, 0.1, 0.0, 0.0);
+  Solve_Pile_Deflections(*m, 1);
+  ASSERT_EQ(m->Solver.B[2], -1.0);
+  EXPECT_EQ(m->ErrorNumber, 211);
+  EXPECT_TRUE(Contains_Text(test::Finish_Report(*m), "          Node number = 2\n          Pivot value =  0.00000E+00\n"));
+}
+
+using Matrix = std::array<double, 25>;
+using Vector = std::array<double, 5>;
+
+// Entry (i, j) of a matrix stored column by column with leading dimension 5.
+double& At(Matrix& a, int i, int j) { return a[static_cast<size_t>((j - 1) * 5 + (i - 1))]; }
+
+TEST_F(SmallPivot, GaussSolveSolvesARegularSystemInPlace) {
+  auto m = With_Files(std::make_unique<ProblemModel>());
+  Matrix a{};
+  const double rows[5][5] = {{4, 1, 0, 2, 0}, {1, 5, 1, 0, 0}, {0, 1, 6, 1, 3}, {2, 0, 1, 7, 1}, {0, 0, 3, 1, 8}};
+  for (int i = 1; i <= 5; ++i)
+    for (int j = 1; j <= 5; ++j) At(a, i, j) = rows[i - 1][j - 1];
+  const Matrix original = a;
+  const Vector solution = {1.0, -2.0, 3.0, 0.5, -1.0};
+  Vector b{}, x{};
+  for (int i = 1; i <= 5; ++i)
+    for (int j = 1; j <= 5; ++j) b[i - 1] += rows[i - 1][j - 1] * solution[j - 1];
+  Gauss_Solve(*m, a, b, x, 5);
+  EXPECT_EQ(m->ErrorNumber, 0);
+  for (int i = 0; i < 5; ++i) EXPECT_NEAR(x[i], solution[i], k_Tol_Round_Off);
+  EXPECT_NE(a, original);  // reduced in place
+}
+
+// The last pivot is tested like the others, and the dump of a 4 by 4 system
+// has 4 rows of 4 entries, 4 right sides and 4 solution values.
+TEST_F(SmallPivot, GaussSolveTestsTheLastPivotAndDumpsOnlyTheSystemThatExists) {
+  auto m = With_Files(std::make_unique<ProblemModel>());
+  Matrix a{};
+  At(a, 1, 1) = 2.0, At(a, 2, 2) = 3.0, At(a, 3, 3) = 4.0;
+  At(a, 4, 1) = 2.0, At(a, 4, 4) = 0.0;  // row 4 minus row 1 leaves nothing
+  At(a, 5, 5) = 9.0;                     // outside the 4 by 4 system
+  Vector b = {1.0, 2.0, 3.0, 4.0, 5.0}, x{};
+  Gauss_Solve(*m, a, b, x, 4);
+  EXPECT_EQ(m->ErrorNumber, 211);
+  const std::string report = test::Finish_Report(*m);
+  EXPECT_TRUE(Contains_Text(report, "          Node number = 4\n          Pivot value =  0.00000E+00\n")) << report;
+  EXPECT_TRUE(Contains_Text(report,
+                            "[A] matrix \n"
+                            "A[1,1] =   0.2000E+01     A[1,2] =   0.0000E+00     A[1,3] =   0.0000E+00     "
+                            "A[1,4] =   0.0000E+00     \n"))
+      << report;
+  EXPECT_TRUE(Contains_Text(report, "A[4,4] =   0.0000E+00     \n{b} vector \nb{1} =   0.1000E+01\n")) << report;
+  EXPECT_TRUE(Contains_Text(report, "b{4} =   0.3000E+01\n{x} vector \n")) << report;  // b reduced: 4 - 1
+  EXPECT_TRUE(Contains_Text(report, "x{4} =   0.0000E+00\n")) << report;
+  EXPECT_FALSE(Contains_Text(report, "A[1,5]")) << report;
+  EXPECT_FALSE(Contains_Text(report, "A[5,")) << report;
+  EXPECT_FALSE(Contains_Text(report, "b{5}")) << report;
+  EXPECT_FALSE(Contains_Text(report, "x{5}")) << report;
+}
+
+TEST_F(SmallPivot, GaussSolveRejectsAPivotThatIsNotANumber) {
+  auto m = With_Files(std::make_unique<ProblemModel>());
+  Matrix a{};
+  for (int i = 1; i <= 5; ++i) At(a, i, i) = 1.0;
+  At(a, 2, 2) = std::numeric_limits<double>::quiet_NaN();
+  Vector b{}, x{};
+  Gauss_Solve(*m, a, b, x, 5);
+  EXPECT_EQ(m->ErrorNumber, 211);
+  const std::string report = test::Finish_Report(*m);
+  EXPECT_TRUE(Contains_Text(report, "          Node number = 2\n          Pivot value =          NaN\n")) << report;
+  EXPECT_TRUE(Contains_Text(report, "A[5,5] =   0.1000E+01     \n{b} vector \n")) << report;
+}
+
+}  // namespace
+}  // namespace tulvo

@@ -1,0 +1,118 @@
+// Tests of the lateral run: the whole engine on the soft-clay pipe pile.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "lateral_input.h"
+#include "test_util.h"
+
+namespace tulvo::test {
+namespace {
+
+int Count_Starting(const std::vector<std::string>& lines, const std::string& start) {
+  int n = 0;
+  for (const std::string& l : lines) n += l.rfind(start, 0) == 0 ? 1 : 0;
+  return n;
+}
+
+TEST(LateralRun, SoftClayPipePileRunsEndToEndWithConsistentReportAndPlotFile) {
+  const Run_Files f = Run_Lateral(Soft_Clay_Input());
+  EXPECT_LE(f.code, 0);
+  EXPECT_EQ(Count_Starting(f.report, "                   for Lateral Loading for Load Case Number "), 2);
+  EXPECT_EQ(Count_Starting(f.report, "Output Summary for Load Case No. "), 2);
+  EXPECT_EQ(Count_Starting(f.report, "Output Verification: Computed forces and moments are within"), 2);
+  EXPECT_TRUE(Contains_Line(f.report, "            Summary of Pile-head Responses for Conventional Analyses"));
+  EXPECT_TRUE(Contains_Line(f.messages, "The convergence criteria have been met for load case 2"));
+  EXPECT_TRUE(Contains_Line(f.messages, "Completed Analysis of All Pile Loading Cases"));
+
+  ASSERT_EQ(Plot_Records(f.plot, "Line 9:").size(), 1u);
+  EXPECT_EQ(Plot_Records(f.plot, "Line 9:")[0].substr(0, 15), "    2  101    1");
+  ASSERT_EQ(Plot_Records(f.plot, "Line 6 ").size(), 1u);
+  EXPECT_EQ(Plot_Records(f.plot, "Line 6 ")[0].substr(0, 5), "    3");
+  const auto line10 = Plot_Records(f.plot, "Line 10(");
+  ASSERT_EQ(line10.size(), 202u);  // 101 nodes in each of two cases
+  EXPECT_EQ(Plot_Records(f.plot, "Line 11:").size(), 2u);
+  const auto line13 = Plot_Records(f.plot, "Line 13:");
+  ASSERT_EQ(line13.size(), 2u);
+  ASSERT_EQ(Plot_Records(f.plot, "Line 16:").size(), 1u);
+  EXPECT_EQ(Plot_Records(f.plot, "Line 16:")[0].substr(0, 15), "    0    0    0");
+  ASSERT_EQ(Plot_Records(f.plot, "Line 18:").size(), 1u);
+  EXPECT_EQ(Plot_Records(f.plot, "Line 18:")[0].substr(0, 35), "    0  0.0000000E+00  0.0000000E+00");
+
+  // Node 1 of case 1: depth 0, and its deflection is the summary's and Line 13's.
+  const double y_plot = std::stod(line10[0].substr(15, 15));
+  EXPECT_EQ(std::stod(line10[0].substr(0, 15)), 0.0);
+  EXPECT_EQ(line10[0].substr(104, 12), "Line 10(  1)");
+  const double y_summary = Report_Value(f.report, "Pile-head deflection             ");
+  EXPECT_NEAR(y_plot, y_summary, 5e-8);  // summary printed with 8 decimals
+  EXPECT_NEAR(std::stod(line13[0].substr(15, 15)), y_plot, 1e-7 * std::fabs(y_plot));
+  // A free head under 20 kips moves about an inch in this clay; fixed, much less.
+  EXPECT_GT(y_summary, 0.5);
+  EXPECT_LT(y_summary, 2.0);
+  EXPECT_LT(std::stod(line13[1].substr(15, 15)), y_summary);
+}
+
+TEST(LateralRun, PrintedPYCurvesLeaveTheResultsOfCaseOneUnchanged) {
+  const Run_Files with = Run_Lateral(Soft_Clay_Input());
+  const Run_Files without = Run_Lateral(Soft_Clay_Input(
+      {{"PrintPYCurves YES", "PrintPYCurves NO"}, {"DEPTHS OF PRINTED P-Y CURVES\n3\n1 5.0\n2 10.0\n3 25.0\n", ""}}));
+  ASSERT_EQ(without.code, 0);
+  ASSERT_EQ(Plot_Records(without.plot, "Line 6 ").size(), 1u);
+  EXPECT_EQ(Plot_Records(without.plot, "Line 6 ")[0].substr(0, 5), "    0");
+  EXPECT_TRUE(Plot_Records(without.plot, "Line 7:").empty());
+  EXPECT_FALSE(Plot_Records(with.plot, "Line 7:").empty());
+  EXPECT_EQ(Plot_Records(with.plot, "Line 10("), Plot_Records(without.plot, "Line 10("));
+}
+
+TEST(LateralRun, ShippedExampleWritesEveryCaseAndSummaryThenStopsOnAnalysesNotInThisBuild) {
+  const Run_Files f = Run_Lateral(Read_File(Source_Path("examples/pipe_pile_soft_clay_us.dat")));
+  EXPECT_EQ(f.code, 256);
+  EXPECT_EQ(Count_Starting(f.report, "Output Summary for Load Case No. "), 2);
+  EXPECT_EQ(Plot_Records(f.plot, "Line 13:").size(), 2u);
+  EXPECT_TRUE(Contains_Line(f.messages, "Computing top deflection vs. pile embedment length for load case 2."));
+  EXPECT_TRUE(Contains_Line(
+      f.report, "Problem:  This build of Tulvo cannot perform the pile-head deflection versus pile length analysis yet."));
+}
+
+struct Additional_Row {
+  const char* name;
+  const char* option_off;
+  const char* option_on;
+  const char* what;
+  bool line16_written;
+};
+
+class LateralRunAdditional : public testing::TestWithParam<Additional_Row> {};
+
+TEST_P(LateralRunAdditional, EndsWithRuntimeError56AfterTheSummary) {
+  const Additional_Row& row = GetParam();
+  const Run_Files f = Run_Lateral(Soft_Clay_Input({{row.option_off, row.option_on}}));
+  EXPECT_EQ(f.code, 256);
+  EXPECT_TRUE(Contains_Line(f.report, "            Summary of Pile-head Responses for Conventional Analyses"));
+  EXPECT_TRUE(Contains_Line(f.report, std::string("Problem:  This build of Tulvo cannot perform ") + row.what + " yet."));
+  EXPECT_EQ(Plot_Records(f.plot, "Line 16:").size(), row.line16_written ? 1u : 0u);
+  EXPECT_TRUE(Plot_Records(f.plot, "Line 18:").empty());
+}
+
+const Additional_Row k_Additional_Rows[] = {
+    {"stiffness_matrix", "ComputeKmatrix NO", "ComputeKmatrix YES", "the pile-head stiffness matrix analysis", false},
+    {"pushover", "ComputePushover NO", "ComputePushover YES", "the pushover analysis", false},
+    {"buckling", "ComputePileBuckling NO", "ComputePileBuckling YES", "the pile buckling analysis", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, LateralRunAdditional, testing::ValuesIn(k_Additional_Rows),
+                         [](const testing::TestParamInfo<Additional_Row>& i) { return std::string(i.param.name); });
+
+TEST(LateralRun, TypeFourCaseThatFailsToConvergeLetsTheLoopGoOnUntilTheNextErrorTest) {
+  const Run_Files f = Run_Lateral(Soft_Clay_Input({{"1 1 20000 0 100000 1", "1 4 0.5 0 100000 1"},
+                                           {"IterationsLimit\n100", "IterationsLimit\n30"},
+                                           {"ConvergenceTolerance\n0.00001", "ConvergenceTolerance\n1e-19"}}));
+  EXPECT_EQ(f.code, 210);
+  EXPECT_TRUE(Contains_Line(f.messages, "Computing lateral response of pile for load number 2"));
+  EXPECT_EQ(Count_Starting(f.report, "Output Summary for Load Case No. "), 0);
+  EXPECT_TRUE(Plot_Records(f.plot, "Line 9:").empty());
+}
+
+}  // namespace
+}  // namespace tulvo::test
