@@ -1,7 +1,6 @@
 /* layering.cpp - layering correction: the equivalent depth of every layer top.
-** Exports Compute_Layering_Correction, and the empirical factors shared with
-** the sand and stiff-clay criteria (Sand_Polynomial_A_B, Sand_Table_A_B,
-** Stiff_Clay_Free_Water_A); everything else is static.
+** Exports Compute_Layering_Correction, and Stiff_Clay_Free_Water_A (shared
+** with the stiff-clay criteria); everything else is static.
 ** Units: the internal units of the run; forces (integrals) in lb or kN.
 ** Method: the ultimate resistance pu of each layer is integrated over its
 ** thickness (Simpson's rule, 100 panels). The equivalent top of a layer is
@@ -12,10 +11,10 @@
 ** expression for pu are searched (soft and stiff clays, the two sands,
 ** cemented silt); other layers keep their true depths, and rock ends the
 ** correction for the layers below it.
-** The sand rows use the empirical factors declared in soil.h
-** (Sand_Polynomial_A_B, Sand_Table_A_B, Stiff_Clay_Free_Water_A), which the
-** sand and stiff-clay criteria share: a criterion file that brings its own
-** tables moves the definition there and nothing here changes.
+** The sand rows use the empirical factors declared in soil.h: the "Sand    "
+** A factors (Sand_Polynomial_A_B, Sand_Table_A_B) are defined with the sand
+** criteria in sand.cpp; Stiff_Clay_Free_Water_A, shared with the stiff-clay
+** criteria, is defined here until its criterion file brings it.
 ** Limits: the march stops after a million steps or at a resistance that is
 ** not a number; the layer then keeps its true depth. */
 #include <algorithm>
@@ -471,41 +470,6 @@ void Print_Layering_Table(ProblemModel& m) {
 }
 
 }  // namespace
-
-void Sand_Polynomial_A_B(double x, bool cyclic, double& A, double& B) {
-  if (!cyclic) {
-    A = x <= 4.5 ? ((0.0045936285796 * x + 0.074871794968) * x - 0.870099479427) * x + 2.8640755231 : 0.88;
-    B = x <= 4.5 ? (((0.0025501165889 * x - 0.024445998838) * x + 0.15396620175) * x - 0.81524631159) * x + 2.231503527
-                 : 0.5;
-    return;
-  }
-  A = x <= 4.5 ? (((0.085777777176 - 0.006414918343 * x) * x - 0.39451281907) * x + 0.66530380578) * x + 0.69106991751
-               : 0.88;
-  B = x <= 4.5
-          ? (((0.031137529453 - 0.00022843825948 * x) * x - 0.25846270511) * x + 0.56156876456) * x + 0.51513983583
-          : 0.55;
-}
-
-void Sand_Table_A_B(double x, bool cyclic, double& A, double& B) {
-  static constexpr int k_N = 10;
-  static constexpr double k_X[k_N] = {0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0};
-  static constexpr double k_A_Static[k_N] = {2.83, 2.48, 2.11, 1.76, 1.48, 1.23, 1.06, 0.90, 0.88, 0.88};
-  static constexpr double k_B_Static[k_N] = {2.14, 1.83, 1.54, 1.27, 1.05, 0.86, 0.71, 0.53, 0.50, 0.50};
-  static constexpr double k_A_Cyclic[k_N] = {0.75, 0.93, 1.07, 1.11, 1.03, 0.98, 0.94, 0.90, 0.88, 0.88};
-  static constexpr double k_B_Cyclic[k_N] = {0.53, 0.72, 0.83, 0.86, 0.82, 0.77, 0.70, 0.55, 0.55, 0.55};
-  const double* a = cyclic ? k_A_Cyclic : k_A_Static;
-  const double* b = cyclic ? k_B_Cyclic : k_B_Static;
-  if (x >= k_X[k_N - 1]) {
-    A = a[k_N - 1];
-    B = b[k_N - 1];
-    return;
-  }
-  int k = 1;
-  while (k < k_N - 1 && x > k_X[k]) ++k;
-  const double f = (x - k_X[k - 1]) / (k_X[k] - k_X[k - 1]);
-  A = a[k - 1] + f * (a[k] - a[k - 1]);
-  B = b[k - 1] + f * (b[k] - b[k - 1]);
-}
 
 void Stiff_Clay_Free_Water_A(double x, double& A_s, double& A_c) {
   A_s = 0.2345 + 0.2958796 * x - 0.0786111 * x * x + 0.0068981 * x * x * x;

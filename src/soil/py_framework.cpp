@@ -25,6 +25,12 @@ namespace tulvo {
 // ---- the criterion routines, one file each ----
 void PY_Soft_Clay(ProblemModel& m, int a);      // soft_clay.cpp
 void PY_API_Soft_Clay(ProblemModel& m, int a);  // soft_clay.cpp
+void PY_Sand(ProblemModel& m, int a);              // sand.cpp
+void PY_API_Sand(ProblemModel& m, int a);          // sand.cpp
+void PY_Piedmont(ProblemModel& m, int a);          // piedmont_loess.cpp
+void PY_Loess(ProblemModel& m, int a);             // piedmont_loess.cpp
+void PY_Elastic_Subgrade(ProblemModel& m, int a);  // subgrade_user.cpp
+void PY_User_Input(ProblemModel& m, int a);        // subgrade_user.cpp
 
 namespace {
 
@@ -57,18 +63,18 @@ constexpr Criterion_Row k_Criteria[k_Number_Of_Criteria + 1] = {
     {nullptr, Rock_Role::Soil, true},               // 3 "StfClyBW"  PY_Stiff_Clay_Free_Water
     {nullptr, Rock_Role::Soil, true},               // 4 "StfClyAW"  PY_Stiff_Clay_No_Free_Water
     {nullptr, Rock_Role::Soil, true},               // 5 "StfClyAK"  PY_Stiff_Clay_With_K
-    {nullptr, Rock_Role::Soil, true},               // 6 "Sand    "  PY_Sand
-    {nullptr, Rock_Role::Soil, true},               // 7 "API Sand"  PY_API_Sand
+    {PY_Sand, Rock_Role::Soil, true},               // 6 "Sand    "
+    {PY_API_Sand, Rock_Role::Soil, true},           // 7 "API Sand"
     {nullptr, Rock_Role::Soil, true},               // 8 "Liq Sand"  PY_Liquefied_Sand
     {nullptr, Rock_Role::Soil, true},               // 9 "HyLiqSnd"  PY_Hybrid_Liquefied_Sand
     {nullptr, Rock_Role::Weak_Rock, true},          // 10 "WeakRock" PY_Weak_Rock
     {nullptr, Rock_Role::Rock, true},               // 11 "Vuggy LS" PY_Vuggy_Limestone
-    {nullptr, Rock_Role::Rock, true},               // 12 "Piedmont" PY_Piedmont
+    {PY_Piedmont, Rock_Role::Rock, true},           // 12 "Piedmont"
     {nullptr, Rock_Role::Rock, true},               // 13 "MassRock" PY_Massive_Rock
-    {nullptr, Rock_Role::Soil, true},               // 14 "KS Loess" PY_Loess
+    {PY_Loess, Rock_Role::Soil, true},              // 14 "KS Loess"
     {nullptr, Rock_Role::Soil, true},               // 15 "Cem Silt" PY_Cemented_Silt
-    {nullptr, Rock_Role::Rock, true},               // 16 "Elast SG" PY_Elastic_Subgrade
-    {nullptr, Rock_Role::None, true},               // 17 "User p-y" PY_User_Input
+    {PY_Elastic_Subgrade, Rock_Role::Rock, true},   // 16 "Elast SG"
+    {PY_User_Input, Rock_Role::None, true},         // 17 "User p-y"
     {nullptr, Rock_Role::None, false},              // 18 "Frz Soil"
     {nullptr, Rock_Role::None, false},              // 19 "Undefined"
     {nullptr, Rock_Role::None, false},              // 20 "Undefined"

@@ -42,18 +42,29 @@ struct ProblemModel;
 
 // ---- error numbers raised by this subsystem ----
 // Input errors (ErrorNumber = 100 + n).
+constexpr int k_Inp_API_Sand_Friction = 1;         // friction angle 0 below the first station of an "API Sand" layer
+constexpr int k_Inp_API_Sand_Slope = 2;            // "API Sand": effective slope not flatter than the friction angle
 constexpr int k_Inp_Below_Strength_Average = 3;    // fn_Cu_Avg below the deepest strength point
 constexpr int k_Inp_Below_Friction_Data = 4;       // fn_Phi below the deepest point
 constexpr int k_Inp_Below_Strength_Data = 5;       // fn_c below the deepest point
+constexpr int k_Inp_Sand_Friction = 8;             // friction angle 0 in a "Sand    " layer
+constexpr int k_Inp_Sand_Slope = 9;                // "Sand    ": effective slope not flatter than the friction angle
 constexpr int k_Inp_Soft_Clay_Cohesion = 12;       // c <= 0 inside a "SoftClay" layer
 constexpr int k_Inp_Below_Unit_Weight_Data = 15;   // fn_Gamma_Avg below the deepest point
 constexpr int k_Inp_PY_Y_Multiplier = 44;          // a y-multiplier of the modifier table <= 0
 constexpr int k_Inp_Clay_Slope = 51;               // effective slope >= 45 degrees in a clay layer
+constexpr int k_Inp_Sand_Negative_K = 52;          // k < 0 at the top or bottom of a sand layer
+constexpr int k_Inp_User_Curve = 54;               // a "User p-y" curve of < 2 points, y not increasing, or y2 = 0
+constexpr int k_Inp_Piedmont_Test_Type = 59;       // "Piedmont" field-test type outside 1 to 4
 constexpr int k_Inp_Strength_Zero_Increment = 60;  // fn_c between two points at one depth
+constexpr int k_Inp_Loess_Cycles = 70;             // "KS Loess" with more than 10.1 cycles of loading
 constexpr int k_Inp_API_Soft_Clay_Cohesion = 71;   // c <= 0 inside a "SoftClyJ" layer
 // Runtime errors (ErrorNumber = 200 + n).
+constexpr int k_Run_Default_K_Generic_Units = 13;      // default k of a sand asked for in generic units
 constexpr int k_Run_Thin_Layer = 29;                   // a layer without a node above the tip
 constexpr int k_Run_Incompatible_Interface = 30;       // fn_c at an interface of an unknown pair
+constexpr int k_Run_Sand_Es_NaN = 31;                  // "Sand    " curve modulus not a number
+constexpr int k_Run_Sand_Initial_Es_NaN = 32;          // "Sand    " initial modulus k z not a number
 constexpr int k_Run_Soft_Clay_Default_Es_NaN = 33;
 constexpr int k_Run_Soft_Clay_Es_NaN = 34;
 constexpr int k_Run_API_Soft_Clay_Default_Es_NaN = 35;
