@@ -21,6 +21,7 @@
 #include "input/input.h"
 #include "model/problem_model.h"
 #include "report/report.h"
+#include "solver/solver.h"
 
 namespace tulvo {
 
@@ -301,7 +302,11 @@ void Run_Steps(ProblemModel& m, const fs::path& dir, char dp, std::chrono::stead
     Analysis_Not_Available(m, "the bending-stiffness analysis of pile sections");
     mc_seconds = Seconds_Since(t0);
   } else if (m.Opt.i_Analysis_Type == 3) {
-    Analysis_Not_Available(m, "the lateral analysis of the pile");
+    Run_Lateral_Analysis(m);
+    // Step 9: the moment-curvature time is taken when the bending-stiffness
+    // tables are complete, before the load cases.
+    if (m.Solver.b_MomentCurvatureStamped)
+      mc_seconds = std::chrono::duration<double>(m.Solver.MomentCurvatureStamp - t0).count();
   }
 }
 

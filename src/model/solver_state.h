@@ -2,7 +2,9 @@
 ** problem_model.h: the load term of every node, the first and last node of
 ** every pile section, the recursion coefficients and the pile-head system of
 ** the finite-difference solution, the image deflections above the head and
-** the convergence history of the load case.
+** the convergence history of the load case; the working moments of the
+** stiffness update; the results kept per load case for the summaries
+** (CaseResult) and the time stamp of the bending-stiffness tables.
 ** Member m.Solver of ProblemModel. All arrays have fixed storage, so one
 ** solution allocates nothing; they are numbered like the nodes (1 = head).
 ** Units: internal units of the run. */

@@ -263,6 +263,19 @@ TEST(SolvePileDeflections, AxialCompressionIncreasesAndTensionDecreasesTheDeflec
   EXPECT_LT(head[1], head[2]);
 }
 
+// The stiffness at node 2 follows the head's, except in an elastic section
+// (types 11 and 12), whose stiffness is exact at every node.
+TEST(SolvePileDeflections, StiffnessBelowTheHeadFollowsTheHeadExceptInElasticSections) {
+  for (int type : {k_Section_Elastic, k_Section_Elastic_Plastic, k_Section_Steel_Pipe}) {
+    auto m = Elastic_Pile(k_Long, 100, k_EI, k_Es);
+    m->Sections[1].SectionTypeCode = type;
+    m->Nodes.EI[2] = 3.0 * k_EI;
+    Set_Pile_Head_Values(*m, 1, 1000.0, 0.0, 0.0);
+    Solve_Pile_Deflections(*m, 1);
+    EXPECT_EQ(m->Nodes.EI[2], type == k_Section_Steel_Pipe ? k_EI : 3.0 * k_EI) << "section type " << type;
+  }
+}
+
 // --------------------------------------------------------------- tip shear ----
 
 // Summing the difference equations of all nodes (half weight at the head and

@@ -13,15 +13,12 @@
 
 namespace tulvo::test {
 
-// The example with every (old line, new line) pair replaced once. The base
-// asks for no stiffness matrix and no deflection versus length, so that a
-// run can end normally.
+// The example with every (old line, new line) pair replaced once. The
+// example asks for no stiffness matrix and no deflection versus length, so
+// that a run of it ends normally.
 inline std::string Soft_Clay_Input(const std::vector<std::pair<std::string, std::string>>& changes = {}) {
   std::string text = Read_File(Source_Path("examples/pipe_pile_soft_clay_us.dat"));
-  std::vector<std::pair<std::string, std::string>> all = {{"ComputeKmatrix YES", "ComputeKmatrix NO"},
-                                                          {"2 2 20000 0 100000 0", "2 2 20000 0 100000 1"}};
-  all.insert(all.end(), changes.begin(), changes.end());
-  for (const auto& [from, to] : all) {
+  for (const auto& [from, to] : changes) {
     const size_t at = text.find(from);
     EXPECT_NE(at, std::string::npos) << from;
     if (at != std::string::npos) text.replace(at, from.size(), to);

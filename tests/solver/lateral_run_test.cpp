@@ -65,8 +65,8 @@ TEST(LateralRun, PrintedPYCurvesLeaveTheResultsOfCaseOneUnchanged) {
   EXPECT_EQ(Plot_Records(with.plot, "Line 10("), Plot_Records(without.plot, "Line 10("));
 }
 
-TEST(LateralRun, ShippedExampleWritesEveryCaseAndSummaryThenStopsOnAnalysesNotInThisBuild) {
-  const Run_Files f = Run_Lateral(Read_File(Source_Path("examples/pipe_pile_soft_clay_us.dat")));
+TEST(LateralRun, DeflectionVersusLengthRequestWritesEveryCaseAndSummaryThenStops) {
+  const Run_Files f = Run_Lateral(Soft_Clay_Input({{"2 2 20000 0 100000 1", "2 2 20000 0 100000 0"}}));
   EXPECT_EQ(f.code, 256);
   EXPECT_EQ(Count_Starting(f.report, "Output Summary for Load Case No. "), 2);
   EXPECT_EQ(Plot_Records(f.plot, "Line 13:").size(), 2u);

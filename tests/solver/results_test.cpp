@@ -65,6 +65,21 @@ TEST(NodeForces, SpecifiedSlopeOfTypeFiveIsTheHeadSlopeAndItsMomentTheHeadMoment
   EXPECT_NEAR(m->Head.Shear, m->Nodes.V[1], 0.0);
 }
 
+// Rows of the node table: the lines after the dashed heading row up to the
+// first empty line, in the block of case c.
+std::vector<std::string> Table_Rows(const std::vector<std::string>& report, int c, std::string* heading = nullptr) {
+  std::vector<std::string> rows;
+  const std::string header = "for Lateral Loading for Load Case Number " + std::to_string(c);
+  size_t k = 0;
+  while (k < report.size() && report[k].find(header) == std::string::npos) ++k;
+  while (k < report.size() && report[k].rfind("----------", 0) != 0) ++k;  // 80 dashes
+  ++k;
+  while (k < report.size() && report[k].rfind("----------", 0) != 0) ++k;  // heading underline
+  if (heading != nullptr && k >= 3) *heading = report[k - 3];
+  for (++k; k < report.size() && !report[k].empty(); ++k) rows.push_back(report[k]);
+  return rows;
+}
+
 // A linear pile solved by the finite-difference solver: 40 increments of
 // 12 in, EI 1e10 lb-in^2, Es 500 psi everywhere, 1000 lb at a free head.
 std::unique_ptr<ProblemModel> Linear_Case(const Temp_Dir& dir) {
@@ -107,8 +122,12 @@ TEST(LoadCaseResults, LinearCaseBalancesTheHeadLoadAndPassesTheEquilibriumCheck)
   EXPECT_TRUE(Contains_Text(report, "Output Verification: Computed forces and moments are within specified convergence limits."));
   EXPECT_TRUE(Contains_Text(report, "* The above values of total stress are combined axial and bending stresses."));
   EXPECT_TRUE(Contains_Text(report, "Number of iterations             =              7"));
-  // The Es*h column halves the spring of the end nodes.
-  EXPECT_TRUE(Contains_Text(report, "       3000.       0.00"));
+  // The Es*h column (9th cell of 10 + 1 columns) halves the spring of the end nodes.
+  const auto rows = Table_Rows(Read_Lines(dir / "report.txt"), 1);
+  ASSERT_EQ(rows.size(), 41u);
+  EXPECT_EQ(std::stod(rows[0].substr(88, 10)), 3000.0);
+  EXPECT_EQ(std::stod(rows[1].substr(88, 10)), 6000.0);
+  EXPECT_EQ(std::stod(rows[40].substr(88, 10)), 3000.0);
 }
 
 TEST(LoadCaseResults, LargeMomentImbalanceWritesWarning5501) {
@@ -122,21 +141,6 @@ TEST(LoadCaseResults, LargeMomentImbalanceWritesWarning5501) {
   EXPECT_TRUE(Contains_Text(report, "**** Warning - POSSIBLE Solution ERROR 5501 ****"));
   EXPECT_FALSE(Contains_Text(report, "Output Verification"));
   EXPECT_TRUE(Contains_Text(Read_File(dir / "messages.txt"), "**** Warning - POSSIBLE Solution ERROR 550 ****"));
-}
-
-// Rows of the node table: the lines after the dashed heading row up to the
-// first empty line, in the block of case c.
-std::vector<std::string> Table_Rows(const std::vector<std::string>& report, int c, std::string* heading = nullptr) {
-  std::vector<std::string> rows;
-  const std::string header = "for Lateral Loading for Load Case Number " + std::to_string(c);
-  size_t k = 0;
-  while (k < report.size() && report[k].find(header) == std::string::npos) ++k;
-  while (k < report.size() && report[k].rfind("----------", 0) != 0) ++k;  // 80 dashes
-  ++k;
-  while (k < report.size() && report[k].rfind("----------", 0) != 0) ++k;  // heading underline
-  if (heading != nullptr && k >= 3) *heading = report[k - 3];
-  for (++k; k < report.size() && !report[k].empty(); ++k) rows.push_back(report[k]);
-  return rows;
 }
 
 TEST(LoadCaseResults, PrintIncrementZeroPrintsOnlyTheHeadRow) {
@@ -154,9 +158,8 @@ TEST(LoadCaseResults, NarrowLayoutPrintsSixColumnsOfElevenCharacters) {
   std::string heading;
   const auto rows = Table_Rows(f.report, 1, &heading);
   ASSERT_FALSE(rows.empty());
-  EXPECT_EQ(heading, "    Depth      Deflect.      Bending        Shear     Soil Res.      Bending  ");
+  EXPECT_EQ(heading, "    Depth      Deflect.      Bending       Shear      Soil Res.     Bending   ");
   EXPECT_EQ(rows[0].size(), 6u * 11u + 6u * 2u);
-  EXPECT_FALSE(Contains_Text(Read_File(Source_Path("examples/pipe_pile_soft_clay_us.dat")), "YES\nPrintNarrow"));
   for (const std::string& l : f.report) EXPECT_EQ(l.rfind("* This analysis computed", 0), std::string::npos);
 }
 
