@@ -31,6 +31,8 @@
 namespace tulvo {
 namespace {
 
+using test::Near;
+
 using test::Contains_Line;
 using test::Contains_Text;
 
@@ -44,8 +46,6 @@ constexpr double k_Tol_March = 1e-3;  // in
 
 const std::string k_Stiff = "4 0 10\n50 2000 0.005\n50 2000 0.005\n";
 const std::string k_Soft_10_60 = "1 10 60\n50 400 0.02\n50 400 0.02\n";
-
-bool Near(double a, double b, double tol) { return std::fabs(a - b) <= tol * std::max(std::fabs(b), 1.0); }
 
 TEST(Layering, SoftClayUnderStiffClayTakesTheHandEquivalentDepth) {
   test::Temp_Dir d;

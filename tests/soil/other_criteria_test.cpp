@@ -15,19 +15,15 @@
 namespace tulvo {
 namespace {
 
+using test::Near;
+using test::Label_Line;
+
 using test::Contains_Line;
 using test::Contains_Text;
 
 // Closed-form curves: only round-off separates them from the hand values,
 // which are given to at least 8 significant digits.
 constexpr double k_Tol_Hand = 1e-7;
-
-bool Near(double a, double b, double rel) { return std::fabs(a - b) <= rel * std::max(std::fabs(b), 1.0); }
-
-std::string Label_Line(std::string label, const std::string& value, const std::string& unit = "") {
-  label.resize(55, ' ');
-  return label + "= " + value + (unit.empty() ? "" : " " + unit);
-}
 
 // Es at the node at depth x (in) with deflection y after one pass.
 double Es_At(ProblemModel& m, double x, double y) {

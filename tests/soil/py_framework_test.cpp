@@ -17,15 +17,12 @@
 namespace tulvo {
 namespace {
 
+using test::Label_Line;
+
 using test::Contains_Line;
 using test::Contains_Text;
 
 const std::string k_Clay_Line = "50 400 0.02\n";
-
-std::string Label_Line(std::string label, const std::string& value, const std::string& unit = "") {
-  label.resize(55, ' ');
-  return label + "= " + value + (unit.empty() ? "" : " " + unit);
-}
 
 // ---------------------------------------------------------------- dispatch
 

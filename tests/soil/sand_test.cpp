@@ -49,6 +49,9 @@
 namespace tulvo {
 namespace {
 
+using test::Near;
+using test::Label_Line;
+
 using test::Contains_Line;
 using test::Contains_Text;
 
@@ -59,13 +62,6 @@ constexpr double k_Tol_Hand = 1e-7;
 const std::string k_Reese = "1\n6 0 60\n60 35 60\n60 35 60\n";
 const std::string k_API = "1\n7 0 60\n60 35 60\n60 35 60\n";
 const std::string k_Cyclic = "Loading CYCLIC\n10\n";
-
-bool Near(double a, double b, double rel) { return std::fabs(a - b) <= rel * std::max(std::fabs(b), 1.0); }
-
-std::string Label_Line(std::string label, const std::string& value, const std::string& unit = "") {
-  label.resize(55, ' ');
-  return label + "= " + value + (unit.empty() ? "" : " " + unit);
-}
 
 // Soil reaction p = Es y at the node 5 ft down after one pass.
 double P_At_5ft(ProblemModel& m, double y) {

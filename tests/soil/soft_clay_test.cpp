@@ -29,6 +29,9 @@
 namespace tulvo {
 namespace {
 
+using test::Near;
+using test::Label_Line;
+
 using test::Contains_Line;
 using test::Contains_Text;
 
@@ -38,13 +41,6 @@ constexpr double k_Tol_Hand = 1e-7;
 
 const std::string k_Soft_Clay = "1\n1 0 60\n50 400 0.02\n50 400 0.02\n";
 const std::string k_Cyclic = "Loading CYCLIC\n10\n";
-
-bool Near(double a, double b, double rel) { return std::fabs(a - b) <= rel * std::max(std::fabs(b), 1.0); }
-
-std::string Label_Line(std::string label, const std::string& value, const std::string& unit = "") {
-  label.resize(55, ' ');
-  return label + "= " + value + (unit.empty() ? "" : " " + unit);
-}
 
 // Soil reaction at a node: the pass gives the secant modulus, p = Es y.
 struct Curve_Row {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -17,6 +18,16 @@
 #include "test_util.h"
 
 namespace tulvo::test {
+
+// Relative agreement with an absolute floor of 1, since the hand values are
+// given in the units of the report and some are zero.
+inline bool Near(double a, double b, double rel) { return std::fabs(a - b) <= rel * std::max(std::fabs(b), 1.0); }
+
+// A labelled report line: the label padded so that "= " stands at column 56.
+inline std::string Label_Line(std::string label, const std::string& value, const std::string& unit = "") {
+  label.resize(55, ' ');
+  return label + "= " + value + (unit.empty() ? "" : " " + unit);
+}
 
 // An input of one steel pipe (outside diameter `diameter`, in or mm) of
 // `pile_length` (ft or m), the option lines and the SOIL LAYERS block lines.
