@@ -109,11 +109,11 @@ TEST(CurvatureSteps, FirstIncrementFollowsTheDiameter) {
       {0.9144, true, 4.9212598425196856e-05 / 2},  // 36 in
   };
   for (const Row& r : rows) {
-    ProblemModel m;
-    m.SectionResults.Work.GeometryKind = k_Kind_Round;
-    m.SectionResults.Work.Diameter = r.D;
-    m.SectionResults.Work.IsSI = r.SI;
-    EXPECT_NEAR(First_Curvature_Increment(m, 0.0), r.d0, k_Tol_Exact * r.d0) << r.D;
+    auto m = std::make_unique<ProblemModel>();
+    m->SectionResults.Work.GeometryKind = k_Kind_Round;
+    m->SectionResults.Work.Diameter = r.D;
+    m->SectionResults.Work.IsSI = r.SI;
+    EXPECT_NEAR(First_Curvature_Increment(*m, 0.0), r.d0, k_Tol_Exact * r.d0) << r.D;
   }
   // 1.25e-6 rad/in is the same increment as 4.92e-5 rad/m.
   EXPECT_NEAR(4.9212598425196856e-05 * 0.0254, 1.25e-6, k_Tol_Exact);
