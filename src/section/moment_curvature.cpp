@@ -36,7 +36,6 @@ namespace tulvo {
 namespace {
 
 constexpr double k_Pi = 3.141592653589793;
-constexpr double k_Kpa_Per_Ksi = 6894.757291;
 constexpr double k_Psi_To_Kpa_Per_1000 = 6894.75729 / 1000.0;  // strand fpu: psi to kPa
 constexpr double k_Inch_In_M = 0.0254;
 constexpr double k_First_Increment_US = 1.25e-6;                 // rad/in for a pile of up to 36 in
