@@ -231,19 +231,6 @@ void Prepare_Output(ProblemModel& m) {
   }
 }
 
-// Analyses whose routines this build does not have end the run plainly
-// rather than write results that were never computed.
-void Analysis_Not_Available(ProblemModel& m, std::string_view what) {
-  for (OutputFile* f : {&m.Report, &m.RunMsg}) {
-    Write_Empty_Lines(*f, 1);
-    Write_Text_Line(*f, "**** Runtime Error No. " + Fmt_I(k_Run_Not_Available, 0) + " ****");
-    Write_Empty_Lines(*f, 1);
-    Write_Text_Line(*f, "Problem:  This build of Tulvo cannot perform " + std::string(what) + " yet.");
-    Write_Text_Line(*f, "Solution: No results were computed. Use a build that includes this analysis.");
-  }
-  Stop_Runtime_Error(m, k_Run_Not_Available);
-}
-
 // Step 14: outcome lines, warning summary, run times, files closed, run code.
 int32_t Close_Run(ProblemModel& m, std::chrono::steady_clock::time_point t0, double mc_seconds) {
   const int e = m.ErrorNumber;
@@ -299,7 +286,7 @@ void Run_Steps(ProblemModel& m, const fs::path& dir, char dp, std::chrono::stead
   Convert_Input_Units(m);
   if (m.ErrorNumber > 0) return;
   if (m.Opt.i_Analysis_Type == 2) {
-    Analysis_Not_Available(m, "the bending-stiffness analysis of pile sections");
+    Stop_Analysis_Not_Available(m, "the bending-stiffness analysis of pile sections");
     mc_seconds = Seconds_Since(t0);
   } else if (m.Opt.i_Analysis_Type == 3) {
     Run_Lateral_Analysis(m);

@@ -178,6 +178,17 @@ void Stop_Runtime_Error(ProblemModel& m, int runtime_error) {
   Stop_Run(m, Error_Code(200 + runtime_error), 200 + runtime_error);
 }
 
+void Stop_Analysis_Not_Available(ProblemModel& m, std::string_view what) {
+  for (OutputFile* f : {&m.Report, &m.RunMsg}) {
+    Write_Empty_Lines(*f, 1);
+    Write_Text_Line(*f, "**** Runtime Error No. " + Fmt_I(k_Run_Not_Available, 0) + " ****");
+    Write_Empty_Lines(*f, 1);
+    Write_Text_Line(*f, "Problem:  This build of Tulvo cannot perform " + std::string(what) + " yet.");
+    Write_Text_Line(*f, "Solution: No results were computed. Use a build that includes this analysis.");
+  }
+  Stop_Runtime_Error(m, k_Run_Not_Available);
+}
+
 void Record_Warning(ProblemModel& m, int code) {
   int k = code < 0 ? -code : code;
   if (k < 1 || k > k_Max_Warning_Code) return;

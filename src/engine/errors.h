@@ -55,6 +55,10 @@ void Stop_Run(ProblemModel& m, std::string_view code, int n);
 void Stop_Input_Error(ProblemModel& m, int input_error);
 void Stop_Runtime_Error(ProblemModel& m, int runtime_error);
 
+// Ends the run with runtime error 56: the input asks for an analysis whose
+// routines this build does not have, so no results are invented for it.
+void Stop_Analysis_Not_Available(ProblemModel& m, std::string_view what);
+
 // Counts one occurrence of a (negative) warning code.
 void Record_Warning(ProblemModel& m, int code);
 // Clears the per-case warning counters and once-printed flags.

@@ -119,6 +119,15 @@ void Write_Label(OutputFile& f, std::string_view label) {
   Put_Text(f, "= ");
 }
 
+void Write_Value_Line(OutputFile& f, std::string_view label, double value, std::string_view unit) {
+  Write_Label(f, label);
+  Write_Real_Field(f, value, 12);
+  if (unit.empty())
+    End_Report_Line(f);
+  else
+    Write_Trimmed_Text(f, unit);
+}
+
 void Plot_Int(OutputFile& f, long long n) { Put_Text(f, Fmt_I(n, 5)); }
 
 void Plot_Real(OutputFile& f, double x) { Put_Text(f, Fmt_E(x, 15, 7, '.')); }

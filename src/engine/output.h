@@ -52,6 +52,11 @@ void Write_Trimmed_Text(OutputFile& f, std::string_view text);
 // A labelled line: the label padded so that "= " stands at column 56.
 void Write_Label(OutputFile& f, std::string_view label);
 
+// A labelled value line: the label, "= " at column 56, the value by
+// Write_Real_Field in 12 columns and the unit without trailing blanks (none
+// when empty); ends the line.
+void Write_Value_Line(OutputFile& f, std::string_view label, double value, std::string_view unit);
+
 // The same fields as text, for writers that compose lines themselves.
 std::string Real_Field_Text(double value, int w, char decimal_separator);
 std::string Real_12_Text(double value, char decimal_separator);

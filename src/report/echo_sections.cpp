@@ -57,17 +57,6 @@ Section_Units Units_Of(const ProblemModel& m) {
   return s;
 }
 
-// A labelled value line: the label, "= " at column 56, the value in 12
-// columns and the unit (none when empty).
-void Value_Line(OutputFile& f, std::string_view label, double value, std::string_view unit) {
-  Write_Label(f, label);
-  Write_Real_Field(f, value, 12);
-  if (unit.empty())
-    End_Report_Line(f);
-  else
-    Write_Trimmed_Text(f, unit);
-}
-
 // A labelled line whose value is a fixed text after "= ".
 void Text_Line(OutputFile& f, std::string_view label, std::string_view text) {
   Write_Label(f, label);
@@ -133,26 +122,26 @@ void Write_Elastic_Section(OutputFile& f, const PileSection& s, const Section_Un
                          : plastic                    ? "       Circular"
                                                       : "  Circular Pile";
       Text_Line(f, label, name);
-      Value_Line(f, "   Length of section", s.Length, u.Long);
-      Value_Line(f, "   Width of top of section", s.WidthTop, u.Length);
-      Value_Line(f, "   Width of bottom of section", s.WidthBottom, u.Length);
+      Write_Value_Line(f, "   Length of section", s.Length, u.Long);
+      Write_Value_Line(f, "   Width of top of section", s.WidthTop, u.Length);
+      Write_Value_Line(f, "   Width of bottom of section", s.WidthBottom, u.Length);
       if (shape == k_Shape_Pipe) {
-        Value_Line(f, "   Wall Thickness at Top", s.DepthTop, u.Length);
-        Value_Line(f, "   Wall Thickness at Bottom", s.DepthBottom, u.Length);
+        Write_Value_Line(f, "   Wall Thickness at Top", s.DepthTop, u.Length);
+        Write_Value_Line(f, "   Wall Thickness at Bottom", s.DepthBottom, u.Length);
       } else if (shape == k_Shape_Rectangular) {
-        Value_Line(f, "   Top Section Depth", s.DepthTop, u.Length);
-        Value_Line(f, "   Bottom Section Depth", s.DepthBottom, u.Length);
+        Write_Value_Line(f, "   Top Section Depth", s.DepthTop, u.Length);
+        Write_Value_Line(f, "   Bottom Section Depth", s.DepthBottom, u.Length);
       }
-      Value_Line(f, "   Top Area", s.AreaTop, u.Area);
-      Value_Line(f, "   Bottom Area", s.AreaBottom, u.Area);
-      Value_Line(f, "   Moment of Inertia at Top", s.InertiaTop, u.Inertia);
-      Value_Line(f, "   Moment of Inertia at Bottom", s.InertiaBottom, u.Inertia);
-      Value_Line(f, "   Elastic Modulus", s.ElasticModulus, u.Stress);
+      Write_Value_Line(f, "   Top Area", s.AreaTop, u.Area);
+      Write_Value_Line(f, "   Bottom Area", s.AreaBottom, u.Area);
+      Write_Value_Line(f, "   Moment of Inertia at Top", s.InertiaTop, u.Inertia);
+      Write_Value_Line(f, "   Moment of Inertia at Bottom", s.InertiaBottom, u.Inertia);
+      Write_Value_Line(f, "   Elastic Modulus", s.ElasticModulus, u.Stress);
       if (plastic) {
-        Value_Line(f, "   Plastic Moment Capacity at Top", s.PlasticMomentTop, u.Moment);
-        Value_Line(f, "   Plastic Moment Capacity at Bottom", s.PlasticMomentBottom, u.Moment);
-        Value_Line(f, "   Top Elastic Bending Stiffness", ei_top, u.Stiffness);
-        Value_Line(f, "   Bot Elastic Bending Stiffness", ei_bottom, u.Stiffness);
+        Write_Value_Line(f, "   Plastic Moment Capacity at Top", s.PlasticMomentTop, u.Moment);
+        Write_Value_Line(f, "   Plastic Moment Capacity at Bottom", s.PlasticMomentBottom, u.Moment);
+        Write_Value_Line(f, "   Top Elastic Bending Stiffness", ei_top, u.Stiffness);
+        Write_Value_Line(f, "   Bot Elastic Bending Stiffness", ei_bottom, u.Stiffness);
       }
       return;
     }
@@ -161,37 +150,37 @@ void Write_Elastic_Section(OutputFile& f, const PileSection& s, const Section_Un
       const bool strong = shape == k_Shape_Strong_H;
       Text_Line(f, label, strong ? (plastic ? "  Strong H-Pile" : "Strong H-Pile")
                                  : (plastic ? "    Weak H-Pile" : "  Weak H-Pile"));
-      Value_Line(f, "   Length of section", s.Length, u.Long);
-      Value_Line(f, "   Flange Width", s.WidthTop, u.Length);
-      Value_Line(f, "   Section Depth", s.DepthTop, u.Length);
-      Value_Line(f, "   Flange Thickness", s.FlangeThickness, u.Thickness);
-      Value_Line(f, "   Web Thickness", s.WebThickness, u.Thickness);
-      Value_Line(f, "   Section Area", s.AreaTop, u.Area);
-      Value_Line(f, "   Moment of Inertia", s.InertiaTop, u.Inertia);
-      Value_Line(f, "   Elastic Modulus", s.ElasticModulus, u.Stress);
+      Write_Value_Line(f, "   Length of section", s.Length, u.Long);
+      Write_Value_Line(f, "   Flange Width", s.WidthTop, u.Length);
+      Write_Value_Line(f, "   Section Depth", s.DepthTop, u.Length);
+      Write_Value_Line(f, "   Flange Thickness", s.FlangeThickness, u.Thickness);
+      Write_Value_Line(f, "   Web Thickness", s.WebThickness, u.Thickness);
+      Write_Value_Line(f, "   Section Area", s.AreaTop, u.Area);
+      Write_Value_Line(f, "   Moment of Inertia", s.InertiaTop, u.Inertia);
+      Write_Value_Line(f, "   Elastic Modulus", s.ElasticModulus, u.Stress);
       if (plastic) {
-        Value_Line(f, "   Plastic Moment Capacity", s.PlasticMomentTop, u.Moment);
-        Value_Line(f, "   Top Elastic Bending Stiffness", ei_top, u.Stiffness);
-        Value_Line(f, "   Bot Elastic Bending Stiffness", ei_bottom, u.Stiffness);
+        Write_Value_Line(f, "   Plastic Moment Capacity", s.PlasticMomentTop, u.Moment);
+        Write_Value_Line(f, "   Top Elastic Bending Stiffness", ei_top, u.Stiffness);
+        Write_Value_Line(f, "   Bot Elastic Bending Stiffness", ei_bottom, u.Stiffness);
       }
       return;
     }
     case k_Shape_Embedded_Pole:
       Text_Line(f, label, plastic ? "  Embedded Pole" : "Embedded Pole");
-      Value_Line(f, "   Length of section", s.Length, u.Long);
-      Value_Line(f, "   Diameter of drilled hole", s.Diameter, u.Length);
-      Value_Line(f, "   Diameter of pole at top of section", s.WidthTop, u.Length);
-      Value_Line(f, "   Diameter of pole at bottom of section", s.WidthBottom, u.Length);
-      Value_Line(f, "   Area of pole at top of section", s.AreaTop, u.Area);
-      Value_Line(f, "   Area of pole area at bottom of section", s.AreaBottom, u.Area);
-      Value_Line(f, "   Moment of inertia of pole at top of section", s.InertiaTop, u.Inertia);
-      Value_Line(f, "   Moment of inertia of pole at bottom of section", s.InertiaBottom, u.Inertia);
-      Value_Line(f, "   Elastic modulus of pole", s.ElasticModulus, u.Stress);
-      Value_Line(f, "   Computed EI at top of section", ei_top, u.Stiffness);
-      Value_Line(f, "   Computed EI at bottom of section", ei_bottom, u.Stiffness);
+      Write_Value_Line(f, "   Length of section", s.Length, u.Long);
+      Write_Value_Line(f, "   Diameter of drilled hole", s.Diameter, u.Length);
+      Write_Value_Line(f, "   Diameter of pole at top of section", s.WidthTop, u.Length);
+      Write_Value_Line(f, "   Diameter of pole at bottom of section", s.WidthBottom, u.Length);
+      Write_Value_Line(f, "   Area of pole at top of section", s.AreaTop, u.Area);
+      Write_Value_Line(f, "   Area of pole area at bottom of section", s.AreaBottom, u.Area);
+      Write_Value_Line(f, "   Moment of inertia of pole at top of section", s.InertiaTop, u.Inertia);
+      Write_Value_Line(f, "   Moment of inertia of pole at bottom of section", s.InertiaBottom, u.Inertia);
+      Write_Value_Line(f, "   Elastic modulus of pole", s.ElasticModulus, u.Stress);
+      Write_Value_Line(f, "   Computed EI at top of section", ei_top, u.Stiffness);
+      Write_Value_Line(f, "   Computed EI at bottom of section", ei_bottom, u.Stiffness);
       if (plastic) {
-        Value_Line(f, "   Plastic moment capacity at top of section", s.PlasticMomentTop, u.Moment);
-        Value_Line(f, "   Plastic moment capacity at bottom of section", s.PlasticMomentBottom, u.Moment);
+        Write_Value_Line(f, "   Plastic moment capacity at top of section", s.PlasticMomentTop, u.Moment);
+        Write_Value_Line(f, "   Plastic moment capacity at bottom of section", s.PlasticMomentBottom, u.Moment);
       }
       break;
     default:  // refused by the reader; nothing but the shear rows below
@@ -199,8 +188,8 @@ void Write_Elastic_Section(OutputFile& f, const PileSection& s, const Section_Un
   }
   if (plastic) {
     const bool given = s.ShearCapacityTop > 0.0;
-    Value_Line(f, "   Shear Capacity at top of section", given ? s.ShearCapacityTop : 0.0, u.Force);
-    Value_Line(f, "   Shear Capacity at bottom of section", given ? s.ShearCapacityBottom : 0.0, u.Force);
+    Write_Value_Line(f, "   Shear Capacity at top of section", given ? s.ShearCapacityTop : 0.0, u.Force);
+    Write_Value_Line(f, "   Shear Capacity at bottom of section", given ? s.ShearCapacityBottom : 0.0, u.Force);
   }
 }
 
@@ -216,7 +205,7 @@ bool Write_User_Curves(ProblemModel& m, const PileSection& s, const Section_Unit
   for (int k = 1; k <= s.NumThrusts && k < static_cast<int>(s.UserCurves.size()); ++k) {
     const UserBendingCurve& c = s.UserCurves[static_cast<size_t>(k)];
     Write_Empty_Lines(f, 1);
-    Value_Line(f, "   Axial Thrust Force No. (" + Fmt_I(k, 0) + ")", c.Thrust, u.Force);
+    Write_Value_Line(f, "   Axial Thrust Force No. (" + Fmt_I(k, 0) + ")", c.Thrust, u.Force);
     if (s.InputIsMomentEI) {
       Write_Label(f, "   Number of Moment-vs.-EI Points on Curve " + Fmt_I(k, 0));
       Put_Text(f, Fmt_I(c.NumCurvePoints, 15));
@@ -264,9 +253,9 @@ bool Write_Section(ProblemModel& m, int i, const Section_Units& u) {
   };
   auto plain = [&](std::string_view first, std::initializer_list<Dimension> dims) {
     Write_Text_Line(f, sec + std::string(first));
-    Value_Line(f, "   Length of section", s.Length, u.Long);
-    for (const Dimension& d : dims) Value_Line(f, d.Label, d.Value, u.Length);
-    Value_Line(f, "   Shear capacity of section", Shear_Capacity_Of(s), u.Force);
+    Write_Value_Line(f, "   Length of section", s.Length, u.Long);
+    for (const Dimension& d : dims) Write_Value_Line(f, d.Label, d.Value, u.Length);
+    Write_Value_Line(f, "   Shear capacity of section", Shear_Capacity_Of(s), u.Force);
   };
 
   switch (s.SectionTypeCode) {
@@ -322,8 +311,8 @@ bool Write_Section(ProblemModel& m, int i, const Section_Units& u) {
       return Write_User_Curves(m, s, u);
     case k_Section_Micropile:
       Text_Line(f, "   Section type", "Micropile");
-      Value_Line(f, "   Length of section", s.Length, u.Long);
-      Value_Line(f, "   Section Width", m.SectionInput.PropertyEnds.Width[2 * i - 1], u.Length);
+      Write_Value_Line(f, "   Length of section", s.Length, u.Long);
+      Write_Value_Line(f, "   Section Width", m.SectionInput.PropertyEnds.Width[2 * i - 1], u.Length);
       break;
     default:  // refused by the reader
       break;

@@ -64,19 +64,10 @@ Soil_Units Units_Of(const ProblemModel& m) {
 
 bool Is_Zero(double v) { return std::fabs(v) <= k_Zero_Property; }
 
-void Value_Line(OutputFile& f, std::string_view label, double value, std::string_view unit) {
-  Write_Label(f, label);
-  Write_Real_Field(f, value, 12);
-  if (unit.empty())
-    End_Report_Line(f);
-  else
-    Write_Trimmed_Text(f, unit);
-}
-
 // The two rows of a property: "<name> at top of layer" and "... at bottom of layer".
 void Pair(OutputFile& f, std::string_view name, double top, double bottom, std::string_view unit) {
-  Value_Line(f, "   " + std::string(name) + " at top of layer", top, unit);
-  Value_Line(f, "   " + std::string(name) + " at bottom of layer", bottom, unit);
+  Write_Value_Line(f, "   " + std::string(name) + " at top of layer", top, unit);
+  Write_Value_Line(f, "   " + std::string(name) + " at bottom of layer", bottom, unit);
 }
 
 void Lines(OutputFile& f, std::initializer_list<std::string_view> lines) {
@@ -160,11 +151,11 @@ bool Write_Massive_Rock(ProblemModel& m, int a, SoilPropertyPoint& top, SoilProp
   OutputFile& f = m.Report;
   Pair(f, "Uniaxial compressive strength", top.RockStrength, bottom.RockStrength, u.Stress);
   Pair(f, "Poisson's ratio", top.PoissonRatio, bottom.PoissonRatio, "");
-  Value_Line(f, "   Option 1: Intact rock modulus at top of layer", top.IntactRockModulus, u.Stress);
-  Value_Line(f, "   Intact rock modulus at bottom of layer", bottom.IntactRockModulus, u.Stress);
-  Value_Line(f, "   Option 1: Geologic Strength Index for layer", top.GSI, "");
-  Value_Line(f, "   Option 2: Rock mass modulus at top of layer", top.RockMassModulus, u.Stress);
-  Value_Line(f, "   Rock mass modulus at bottom of layer", bottom.RockMassModulus, u.Stress);
+  Write_Value_Line(f, "   Option 1: Intact rock modulus at top of layer", top.IntactRockModulus, u.Stress);
+  Write_Value_Line(f, "   Intact rock modulus at bottom of layer", bottom.IntactRockModulus, u.Stress);
+  Write_Value_Line(f, "   Option 1: Geologic Strength Index for layer", top.GSI, "");
+  Write_Value_Line(f, "   Option 2: Rock mass modulus at top of layer", top.RockMassModulus, u.Stress);
+  Write_Value_Line(f, "   Rock mass modulus at bottom of layer", bottom.RockMassModulus, u.Stress);
   Write_Text_Line(f, top.RockMassModulus <= 0.0
                          ? "   Option 1 will be used to compute values of rock mass modulus for the p-y curve "
                          : "   Option 2 will use the input value of rock mass modulus to compute the p-y curve ");
@@ -223,10 +214,10 @@ bool Write_Layer(ProblemModel& m, int a, const Soil_Units& u) {
   }
   Write_Text_Line(f, "Layer " + Fmt_I(a, 0) + " is " + description);
   Write_Empty_Lines(f, 1);
-  Value_Line(f, "   Distance from top of pile to top of layer", l.XLayerTop, u.Long);
-  Value_Line(f, "   Distance from top of pile to bottom of layer", l.XLayerBottom, u.Long);
-  Value_Line(f, "   Effective unit weight at top of layer", top.GammaEff, u.UnitWeight);
-  Value_Line(f, "   Effective unit weight at bottom of layer", bottom.GammaEff, u.UnitWeight);
+  Write_Value_Line(f, "   Distance from top of pile to top of layer", l.XLayerTop, u.Long);
+  Write_Value_Line(f, "   Distance from top of pile to bottom of layer", l.XLayerBottom, u.Long);
+  Write_Value_Line(f, "   Effective unit weight at top of layer", top.GammaEff, u.UnitWeight);
+  Write_Value_Line(f, "   Effective unit weight at bottom of layer", bottom.GammaEff, u.UnitWeight);
 
   auto cohesion = [&] { Pair(f, "Undrained cohesion", top.Cohesion, bottom.Cohesion, u.SoilStress); };
   auto epsilon = [&] { Pair(f, "Epsilon-50", top.Epsilon50, bottom.Epsilon50, ""); };

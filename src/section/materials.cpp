@@ -42,16 +42,6 @@ constexpr double k_Descending_Drop = 0.15;   // fraction of f'c lost between eps
 
 bool Is_Strand_Model(int model) { return model >= k_Steel_PCI_250 && model <= k_Steel_Deformed_Bars; }
 
-// Label, "= " at column 56, the value in 12 columns and the unit.
-void Value_Line(OutputFile& r, std::string_view label, double value, std::string_view unit) {
-  Write_Label(r, label);
-  Write_Real_Field(r, value, 12);
-  if (unit.empty())
-    End_Report_Line(r);
-  else
-    Write_Trimmed_Text(r, unit);
-}
-
 void Block_Heading(OutputFile& r, std::string_view heading) {
   Write_Empty_Lines(r, 1);
   Write_Text_Line(r, heading);
@@ -311,21 +301,21 @@ void Write_Prestress_Report(ProblemModel& m) {
   const double force_scale = w.IsSI ? 1.0 : 1.0 / 1000.0;  // lb to kips
   const std::string area = std::string("sq. ") + u.Length;
   Block_Heading(r, "Computation of Loss of Prestress:");
-  Value_Line(r, "Initial Prestressing Force", w.InitialPrestressForce * force_scale, u.Force);
-  Value_Line(r, "Fraction of Loss of Prestress", w.PrestressLossFraction, "");
-  Value_Line(r, "Effective Prestressing Force After Losses", w.EffectivePrestress, u.Force);
-  Value_Line(r, "Area of Concrete, Ac      ", w.ConcreteAreaTotal, area);
-  Value_Line(r, "Area of Steel, As         ", w.StrandAreaTotal, area);
-  Value_Line(r, "Stress in Concrete After Losses, f_pc", w.f_pc, u.Stress);
-  Value_Line(r, "Stress in Steel After Losses", w.EffectivePrestress / w.StrandAreaTotal, u.Stress);
-  Value_Line(r, "Compressive Strain in Concrete After Losses", w.eps_pc, "");
-  Value_Line(r, "Tensile Strain in Steel After Losses", w.eps_pe, "");
-  Value_Line(r, "Axial Tension Load for Cracking of Concrete", w.Ncr, u.Force);
+  Write_Value_Line(r, "Initial Prestressing Force", w.InitialPrestressForce * force_scale, u.Force);
+  Write_Value_Line(r, "Fraction of Loss of Prestress", w.PrestressLossFraction, "");
+  Write_Value_Line(r, "Effective Prestressing Force After Losses", w.EffectivePrestress, u.Force);
+  Write_Value_Line(r, "Area of Concrete, Ac      ", w.ConcreteAreaTotal, area);
+  Write_Value_Line(r, "Area of Steel, As         ", w.StrandAreaTotal, area);
+  Write_Value_Line(r, "Stress in Concrete After Losses, f_pc", w.f_pc, u.Stress);
+  Write_Value_Line(r, "Stress in Steel After Losses", w.EffectivePrestress / w.StrandAreaTotal, u.Stress);
+  Write_Value_Line(r, "Compressive Strain in Concrete After Losses", w.eps_pc, "");
+  Write_Value_Line(r, "Tensile Strain in Steel After Losses", w.eps_pe, "");
+  Write_Value_Line(r, "Axial Tension Load for Cracking of Concrete", w.Ncr, u.Force);
   Block_Heading(r, "Estimated Structural Capacities Computed Using PCI Equations:");
-  Value_Line(r, "Nom. Axial Cap., Pn = (0.85 f'c - 0.60 f_pc) Ag", w.Pn, u.Force);
-  Value_Line(r, "Unfac. Axial Load Cap. N  = (0.33 f'c - 0.27 f_pc) Ag", w.UnfactoredAxialCapacity, u.Force);
-  Value_Line(r, "Axial Capacity in Tension, Nt = As fpu", w.Nt, u.Force);
-  Value_Line(r, std::string("Nom. Moment Capacity, ") + PCI_Moment_Coefficient(w.SectionType).Label,
+  Write_Value_Line(r, "Nom. Axial Cap., Pn = (0.85 f'c - 0.60 f_pc) Ag", w.Pn, u.Force);
+  Write_Value_Line(r, "Unfac. Axial Load Cap. N  = (0.33 f'c - 0.27 f_pc) Ag", w.UnfactoredAxialCapacity, u.Force);
+  Write_Value_Line(r, "Axial Capacity in Tension, Nt = As fpu", w.Nt, u.Force);
+  Write_Value_Line(r, std::string("Nom. Moment Capacity, ") + PCI_Moment_Coefficient(w.SectionType).Label,
              w.EstimatedMomentCapacity, u.Moment);
   Write_Empty_Lines(r, 1);
   Write_Text_Line(r, "Note:  The estimate of nominal moment capacity is based on equations that    ");
@@ -384,15 +374,15 @@ void Write_Concrete_Properties_Report(ProblemModel& m) {
   OutputFile& r = m.Report;
   const double to_shown = w.IsSI ? 1.0 : 1000.0;  // US stresses in psi
   Block_Heading(r, "Concrete Properties:");
-  Value_Line(r, "Compressive Strength of Concrete", w.fc * to_shown, u.SmallStress);
-  Value_Line(r, "Modulus of Elasticity of Concrete", w.Ec * to_shown, u.SmallStress);
-  Value_Line(
+  Write_Value_Line(r, "Compressive Strength of Concrete", w.fc * to_shown, u.SmallStress);
+  Write_Value_Line(r, "Modulus of Elasticity of Concrete", w.Ec * to_shown, u.SmallStress);
+  Write_Value_Line(
       r,
       Is_Strand_Model(w.SteelModel) ? "Modulus of Rupture of Prestressed Concrete" : "Modulus of Rupture of Concrete",
       w.fr * to_shown, u.SmallStress);
-  Value_Line(r, "Compression Strain at Peak Stress", w.eps0, "");
-  Value_Line(r, "Tensile Strain at Fracture of Concrete", w.epst, "");
-  Value_Line(r, "Maximum Coarse Aggregate Size", w.AggregateSize, u.Length);
+  Write_Value_Line(r, "Compression Strain at Peak Stress", w.eps0, "");
+  Write_Value_Line(r, "Tensile Strain at Fracture of Concrete", w.epst, "");
+  Write_Value_Line(r, "Maximum Coarse Aggregate Size", w.AggregateSize, u.Length);
 }
 
 void Write_Prestressing_Strand_Report(ProblemModel& m) {
@@ -408,7 +398,7 @@ void Write_Prestressing_Strand_Report(ProblemModel& m) {
   std::string label = "Strand Type";
   label.resize(55, ' ');
   Write_Text_Line(r, label + k_Type_Names[type]);
-  Value_Line(r, "Yield Stress, fpu", w.fy, u.Stress);
+  Write_Value_Line(r, "Yield Stress, fpu", w.fy, u.Stress);
   if (type == 0) {
     Write_Text_Line(r, "Stress-strain curve defined using PCI 250 7-wire Lo-lax equation");
     Write_Text_Line(r, "If eps > 0.0076, fps (ksi) = 250 - 0.04/(eps-0.0064)");
@@ -422,8 +412,8 @@ void Write_Prestressing_Strand_Report(ProblemModel& m) {
   Write_Label(r, "Number of Reinforcing Strands");
   Write_Int_Field(r, w.NumBars, 12);
   End_Report_Line(r);
-  Value_Line(r, "Cross-sectional Area of Single Strand", w.BarArea, std::string("sq. ") + u.Length);
-  Value_Line(r, "Concrete Cover Thickness Over Strands", w.Cover, u.Length);
+  Write_Value_Line(r, "Cross-sectional Area of Single Strand", w.BarArea, std::string("sq. ") + u.Length);
+  Write_Value_Line(r, "Concrete Cover Thickness Over Strands", w.Cover, u.Length);
   Block_Heading(r, "Prestressing Strand Geometry:");
   Write_Text_Line(r, "Strand     Diameter       Area            X             Y");
   const int n = w.NumBars < k_Max_Bars ? w.NumBars : k_Max_Bars;

@@ -27,17 +27,6 @@ namespace tulvo {
 
 namespace {
 
-void Analysis_Not_Available(ProblemModel& m, std::string_view what) {
-  for (OutputFile* f : {&m.Report, &m.RunMsg}) {
-    Write_Empty_Lines(*f, 1);
-    Write_Text_Line(*f, "**** Runtime Error No. " + Fmt_I(k_Run_Not_Available, 0) + " ****");
-    Write_Empty_Lines(*f, 1);
-    Write_Text_Line(*f, "Problem:  This build of Tulvo cannot perform " + std::string(what) + " yet.");
-    Write_Text_Line(*f, "Solution: No results were computed. Use a build that includes this analysis.");
-  }
-  Stop_Runtime_Error(m, k_Run_Not_Available);
-}
-
 // Steps 1 to 6 of one case: everything the iteration needs.
 void Set_Up_Load_Case(ProblemModel& m, int c, double pile_length) {
   m.CurrentLoadCase = c;
@@ -152,15 +141,15 @@ void Run_Lateral_Load_Cases(ProblemModel& m) {
   Write_Text_Line(m.RunMsg, "Completed Analysis of All Pile Loading Cases");
 
   if (m.Solver.b_YtopVsLengthAsked) {
-    Analysis_Not_Available(m, "the pile-head deflection versus pile length analysis");
+    Stop_Analysis_Not_Available(m, "the pile-head deflection versus pile length analysis");
     return;
   }
   if (m.Opt.ComputeKmatrix != 0) {
-    Analysis_Not_Available(m, "the pile-head stiffness matrix analysis");
+    Stop_Analysis_Not_Available(m, "the pile-head stiffness matrix analysis");
     return;
   }
   if (m.Opt.ComputePushover != 0) {
-    Analysis_Not_Available(m, "the pushover analysis");
+    Stop_Analysis_Not_Available(m, "the pushover analysis");
     return;
   }
   Plot_Int(m.Plot, 0);
@@ -168,7 +157,7 @@ void Run_Lateral_Load_Cases(ProblemModel& m) {
   Plot_Int(m.Plot, 0);
   End_Plot_Record(m.Plot, "Line 16: Number pushover steps computed, pushover BC type");
   if (m.Opt.ComputePileBuckling != 0) {
-    Analysis_Not_Available(m, "the pile buckling analysis");
+    Stop_Analysis_Not_Available(m, "the pile buckling analysis");
     return;
   }
   Plot_Int(m.Plot, 0);
