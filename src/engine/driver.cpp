@@ -27,6 +27,19 @@ namespace tulvo {
 
 namespace fs = std::filesystem;
 
+fs::path Resolve_Run_Path(const fs::path& dir, const std::string& name) {
+  fs::path p = fs::path(name).is_absolute() ? fs::path(name) : dir / name;
+  std::error_code ec;
+  fs::path c = fs::weakly_canonical(p, ec);
+  return ec ? p.lexically_normal() : c;
+}
+
+bool Same_File(const fs::path& a, const fs::path& b) {
+  std::error_code ec;
+  if (fs::exists(a, ec) && fs::exists(b, ec)) return fs::equivalent(a, b, ec);
+  return a == b;
+}
+
 namespace {
 
 double Seconds_Since(std::chrono::steady_clock::time_point t0) {
@@ -88,27 +101,14 @@ void Read_Run_Control_File(ProblemModel& m, const fs::path& dir) {
   }
 }
 
-fs::path Resolve(const fs::path& dir, const std::string& name) {
-  fs::path p = fs::path(name).is_absolute() ? fs::path(name) : dir / name;
-  std::error_code ec;
-  fs::path c = fs::weakly_canonical(p, ec);
-  return ec ? p.lexically_normal() : c;
-}
-
-bool Same_File(const fs::path& a, const fs::path& b) {
-  std::error_code ec;
-  if (fs::exists(a, ec) && fs::exists(b, ec)) return fs::equivalent(a, b, ec);
-  return a == b;
-}
-
 // Step 4, first half: no output may overwrite the input, the run control
 // files or another output; then the three outputs are created or replaced.
 void Open_Output_Files(ProblemModel& m, const fs::path& dir, char dp) {
-  const fs::path input = Resolve(dir, m.InputFileName);
-  const fs::path outputs[3] = {Resolve(dir, m.ReportFileName), Resolve(dir, m.PlotFileName),
-                               Resolve(dir, m.RunMessageFileName)};
+  const fs::path input = Resolve_Run_Path(dir, m.InputFileName);
+  const fs::path outputs[3] = {Resolve_Run_Path(dir, m.ReportFileName), Resolve_Run_Path(dir, m.PlotFileName),
+                               Resolve_Run_Path(dir, m.RunMessageFileName)};
   const char* names[3] = {"output report file", "plot output file", "run message file"};
-  const fs::path guarded[3] = {input, Resolve(dir, k_Run_Control_File), Resolve(dir, k_Name_List_File)};
+  const fs::path guarded[3] = {input, Resolve_Run_Path(dir, k_Run_Control_File), Resolve_Run_Path(dir, k_Name_List_File)};
   const char* guarded_names[3] = {"input data file", "run control file NAMES.DAT", "list file M_vs_EI_report_names.txt"};
   for (int i = 0; i < 3; ++i) {
     for (int g = 0; g < 3; ++g) {
@@ -142,7 +142,7 @@ void Open_Output_Files(ProblemModel& m, const fs::path& dir, char dp) {
 
 // Step 4, second half: the input data file and the list of moment-curvature file names.
 void Open_Input_Files(ProblemModel& m, const fs::path& dir) {
-  const fs::path input = Resolve(dir, m.InputFileName);
+  const fs::path input = Resolve_Run_Path(dir, m.InputFileName);
   std::error_code ec;
   m.In.Stream.open(input, std::ios::in | std::ios::binary);
   m.In.IsOpen = static_cast<bool>(m.In.Stream) && !fs::is_directory(input, ec);

@@ -22,6 +22,13 @@ constexpr const char* k_Early_Message_File = "NAMES.ERR";
 constexpr const char* k_Run_Control_File = "NAMES.DAT";
 constexpr const char* k_Name_List_File = "M_vs_EI_report_names.txt";
 
+// A name of NAMES.DAT or of the name list as a path: relative names are
+// taken in the working directory dir; the result is normalised so that two
+// spellings of one file compare equal.
+std::filesystem::path Resolve_Run_Path(const std::filesystem::path& dir, const std::string& name);
+// True when a and b are the same file (by identity when both exist).
+bool Same_File(const std::filesystem::path& a, const std::filesystem::path& b);
+
 // Settings that tests use to make a whole report repeatable: a fixed date and
 // time and fixed file paths in the report header. Empty means the real ones.
 struct RunHooks {

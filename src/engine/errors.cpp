@@ -178,15 +178,25 @@ void Stop_Runtime_Error(ProblemModel& m, int runtime_error) {
   Stop_Run(m, Error_Code(200 + runtime_error), 200 + runtime_error);
 }
 
-void Stop_Analysis_Not_Available(ProblemModel& m, std::string_view what) {
+void Runtime_Error_Block(ProblemModel& m, int runtime_error, std::initializer_list<std::string> problem,
+                         std::string_view solution) {
   for (OutputFile* f : {&m.Report, &m.RunMsg}) {
     Write_Empty_Lines(*f, 1);
-    Write_Text_Line(*f, "**** Runtime Error No. " + Fmt_I(k_Run_Not_Available, 0) + " ****");
+    Write_Text_Line(*f, "**** Runtime Error No. " + Fmt_I(runtime_error, 0) + " ****");
     Write_Empty_Lines(*f, 1);
-    Write_Text_Line(*f, "Problem:  This build of Tulvo cannot perform " + std::string(what) + " yet.");
-    Write_Text_Line(*f, "Solution: No results were computed. Use a build that includes this analysis.");
+    bool first = true;
+    for (const std::string& line : problem) {
+      Write_Text_Line(*f, (first ? "Problem:  " : "          ") + line);
+      first = false;
+    }
+    Write_Text_Line(*f, "Solution: " + std::string(solution));
   }
-  Stop_Runtime_Error(m, k_Run_Not_Available);
+  Stop_Runtime_Error(m, runtime_error);
+}
+
+void Stop_Analysis_Not_Available(ProblemModel& m, std::string_view what) {
+  Runtime_Error_Block(m, k_Run_Not_Available, {"This build of Tulvo cannot perform " + std::string(what) + " yet."},
+                      "No results were computed. Use a build that includes this analysis.");
 }
 
 void Record_Warning(ProblemModel& m, int code) {

@@ -8,6 +8,7 @@
 #ifndef TULVO_ENGINE_ERRORS_H
 #define TULVO_ENGINE_ERRORS_H
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,8 @@ constexpr int k_Run_Output_Not_Opened = 54;       // an output file cannot be cr
 constexpr int k_Run_Internal_Failure = 55;        // unexpected failure inside the engine (e.g. out of memory)
 constexpr int k_Run_Not_Available = 56;          // the input asks for an analysis this build does not have
 constexpr int k_Run_LRFD_Not_Available = 57;     // LRFD load combinations are not available in this build
+constexpr int k_Run_No_Valid_Thrust = 59;        // bending stiffness only: no thrust between Nt and Pn
+constexpr int k_Run_Micropile_Section = 60;      // a micropile section has no bending properties
 
 // Input errors that this engine adds (numbers the catalogue leaves free).
 constexpr int k_Inp_Unexpected_End = 32;        // end of file before "END" or inside a section
@@ -54,6 +57,11 @@ void Stop_Run(ProblemModel& m, std::string_view code, int n);
 // Convenience forms that build the code from the number.
 void Stop_Input_Error(ProblemModel& m, int input_error);
 void Stop_Runtime_Error(ProblemModel& m, int runtime_error);
+
+// Writes a runtime error block (number, problem lines, solution) to the
+// report and the run message file and ends the run with that error.
+void Runtime_Error_Block(ProblemModel& m, int runtime_error, std::initializer_list<std::string> problem,
+                         std::string_view solution);
 
 // Ends the run with runtime error 56: the input asks for an analysis whose
 // routines this build does not have, so no results are invented for it.

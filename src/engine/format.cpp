@@ -147,6 +147,12 @@ std::string Fmt_List_Real(double x, char dp) {
   return Fmt_E(x, 0, 9, dp);
 }
 
+std::string_view Trim_Left(std::string_view text) {
+  size_t k = 0;
+  while (k < text.size() && text[k] == ' ') ++k;
+  return text.substr(k);
+}
+
 std::string_view Trim_Right(std::string_view text) {
   size_t n = text.size();
   while (n > 0 && (text[n - 1] == ' ' || text[n - 1] == '\t' || text[n - 1] == '\r' || text[n - 1] == '\n'))

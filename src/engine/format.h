@@ -38,6 +38,8 @@ std::string Fmt_List_Real(double x, char dp = '.');
 
 // Text without its trailing blanks.
 std::string_view Trim_Right(std::string_view text);
+// Text without its leading blanks (a number field written without its padding).
+std::string_view Trim_Left(std::string_view text);
 
 }  // namespace tulvo
 

@@ -212,18 +212,31 @@ void Check_Required_Options(ProblemModel& m) {
 }
 
 // The axial thrusts (kips or kN) for which the bending-stiffness tables are
-// computed: the distinct axial loads of the pile-head load cases. With LRFD the
-// factored axial forces of the combinations are used, which the LRFD
+// computed, ascending and without duplicates. They are the values of AXIAL
+// THRUST LOADS (input in lb or kN, like every force of the input) when the
+// interaction option asks for them, and in a run of bending stiffness only
+// that gives them (such a run has no pile-head load cases to take them
+// from); otherwise the axial loads of the pile-head load cases. With LRFD
+// the factored axial forces of the combinations are used, which the LRFD
 // computation provides.
 void Build_Axial_Thrust_List(ProblemModel& m) {
-  if (m.Opt.ComputeInteraction != 0 || m.i_Number_of_Sections < 1 || m.Opt.UseLRFD != 0) return;
-  const int n = std::min(m.i_Number_of_Load_Cases, k_Max_Load_Cases);
+  if (m.i_Number_of_Sections < 1 || m.Opt.UseLRFD != 0) return;
+  const bool from_input =
+      m.Opt.ComputeInteraction != 0 || (m.Opt.i_Analysis_Type == 2 && m.NumberOfThrustLoads >= 1);
   std::vector<double> values;
-  for (int c = 1; c <= n; ++c)
-    values.push_back(m.Opt.IUNITS == k_Units_US ? m.LoadCases[c].AxialThrust / 1000.0 : m.LoadCases[c].AxialThrust);
+  if (from_input) {
+    if (m.NumberOfThrustLoads < 1) values.push_back(0.0);  // no AXIAL THRUST LOADS: one thrust of 0
+    for (int i = 1; i <= std::min(m.NumberOfThrustLoads, k_Max_Thrusts); ++i) values.push_back(m.ThrustLoads[i]);
+  } else {
+    for (int c = 1; c <= std::min(m.i_Number_of_Load_Cases, k_Max_Load_Cases); ++c)
+      values.push_back(m.LoadCases[c].AxialThrust);
+  }
+  if (m.Opt.IUNITS == k_Units_US)
+    for (double& v : values) v /= 1000.0;
   std::sort(values.begin(), values.end());
   values.erase(std::unique(values.begin(), values.end()), values.end());
-  m.NumberOfThrusts = static_cast<int>(values.size());
+  m.ThrustsFromInput = from_input;
+  m.NumberOfThrusts = std::min(static_cast<int>(values.size()), k_Max_Thrusts);
   for (int i = 1; i <= m.NumberOfThrusts; ++i) m.AxialThrustList[i] = values[static_cast<size_t>(i - 1)];
 }
 

@@ -403,6 +403,14 @@ void Read_User_Curves(ProblemModel& m, PileSection& s, int i) {
     const std::string curve = " of user curve " + Fmt_I(k, 0);
     if (!Read_Real(m, c.Thrust, i, "the axial thrust" + curve)) return;
     if (!Read_Count(m, c.NumCurvePoints, k_Max_User_EI_Points, Of(i, "number of points" + curve))) return;
+    if (c.NumCurvePoints < 1) {
+      Input_Error_Block(m, k_Inp_Count_Beyond_Storage,
+                        {"User curve " + Fmt_I(k, 0) + " of pile section " + Fmt_I(i, 0) + " has no points in " +
+                             Where(m) + ".",
+                         "Expected: 1 to " + Fmt_I(k_Max_User_EI_Points, 0) + " points of moment and EI or curvature."},
+                        "Enter the points of every user curve.");
+      return;
+    }
     for (int j = 1; j <= c.NumCurvePoints; ++j) {
       const std::string point = " of point " + Fmt_I(j, 0) + curve;
       if (!Read_Real(m, c.CurveMoment[j], i, "the bending moment" + point)) return;

@@ -165,6 +165,7 @@ struct ProblemModel {
   // Axial thrusts of the bending-stiffness tables (kips or kN), ascending.
   int NumberOfThrusts = 0;
   Array1<double, k_Max_Thrusts> AxialThrustList;
+  bool ThrustsFromInput = false;  // the list holds the AXIAL THRUST LOADS values
 
   // ---- soil ----
   int i_Number_of_Layers = 0;

@@ -155,6 +155,9 @@ struct BendingCurve {
 // is allocated when the first curve is stored.
 struct SectionBendingTables {
   std::vector<BendingCurve> Curves;
+  // Number of curves stored for section s (its own thrust list: the thrusts
+  // are the Thrust fields of curves 1..ThrustCount[s]).
+  std::array<int, k_Max_Sections + 1> ThrustCount{};
   BendingCurve& At(int s, int k) {
     if (Curves.empty()) Curves.resize(static_cast<size_t>(k_Max_Sections) * k_Max_Thrusts);
     return Curves[static_cast<size_t>(s - 1) * k_Max_Thrusts + static_cast<size_t>(k - 1)];
@@ -170,6 +173,7 @@ struct SectionTables {
   SectionWork Work;
   std::vector<ThrustCurve> Curves;  // Curves[k], k = 1..Work.NumThrusts (entry 0 unused)
   SectionBendingTables Tables;
+  int CurveFileIndex = 0;  // curves of the sections analysed so far (numbers the moment-curvature files)
 };
 
 }  // namespace tulvo

@@ -56,6 +56,12 @@ struct SolverState {
   Array1<int, k_Max_Sections> SectionFirstNode;
   Array1<int, k_Max_Sections> SectionLastNode;
 
+  // Elastic-plastic sections: plastic moment capacity (lb-in or kN-m) and
+  // shear capacity (lb or kN) of their nodes, set once by the section
+  // analysis before the load cases and read by every case.
+  Array1<double, k_Node_Storage> NodePlasticMoment;
+  Array1<double, k_Node_Storage> NodeShearCapacity;
+
   // Recursion from the tip upward: y_m = E_m y_(m-1) - A_m y_(m-2) + C_m + D_m;
   // B_m is the pivot of node m, C_m carries the loads, D_m the tip shear.
   Array1<double, k_Node_Storage> A;

@@ -279,6 +279,17 @@ void Prepare_Thrust_List(ProblemModel& m, int s) {
     for (int k = 1; k <= n_in; ++k)
       if (w.Nt < w.Thrust[k] && w.Thrust[k] < w.Pn) w.Thrust[++n] = w.Thrust[k];
     w.NumThrusts = n;
+    if (n == 0) {
+      // No thrust can be carried by the section: there is no curve to compute.
+      const std::string force = Section_Labels(w.IsSI).Force;
+      Runtime_Error_Block(
+          m, k_Run_No_Valid_Thrust,
+          {"None of the " + Fmt_I(n_in, 0) + " axial thrust values lies between the nominal tensile capacity",
+           "(" + std::string(Trim_Left(Fmt_F(w.Nt, 15, 3, dp))) + " " + force + ") and the nominal compressive capacity (" +
+               std::string(Trim_Left(Fmt_F(w.Pn, 15, 3, dp))) + " " + force + ") of pile section " + Fmt_I(s, 0) + "."},
+          "Enter axial thrust loads within the axial capacities of the section.");
+      return;
+    }
     if (n != n_in) {
       Write_Empty_Lines(r, 1);
       Write_Text_Line(r,

@@ -219,6 +219,58 @@ void Compute_Moment_Curvature(ProblemModel& m, int s);
 // 4acd and 5acd. The moment-curvature file is the driver's.
 void Store_Bending_Curve(ProblemModel& m, int s, int k);
 
+// ---- section driver (section_driver.cpp) -------------------------------------
+
+// Analyze_Section
+//   Reads : PileSection s, the run's thrust list, the moment-curvature file names
+//   Writes: the section's report blocks, its curves in SectionBendingTables
+//           (with ThrustCount[s]), its capacities, plot records and
+//           moment-curvature files
+//   Errors: those of the routines called; returns at the first one
+void Analyze_Section(ProblemModel& m, int s);
+
+// Analyze_Pile_Sections: the heading of the section analysis and every
+// section in order, with its run-message lines (before the load cases, or
+// alone in a run of bending stiffness only).
+void Analyze_Pile_Sections(ProblemModel& m);
+
+// ---- section report (section_report.cpp) -------------------------------------
+
+// Write_Section_Properties
+//   Reads : the working section loaded for section s (types 0 to 10)
+//   Writes: the dimension and property block of the section type; for
+//           types 0 to 4 the axial structural capacities (report lines, and
+//           Pn and Nt into PileSection s, US values in lb); the bar table of
+//           types 1 to 3 and the bar details of type 0
+//   Errors: input 64 from the concrete constants
+void Write_Section_Properties(ProblemModel& m, int s);
+
+// Compute_Axial_Capacities / Compute_Tensile_Capacities: w.Pn, and w.Nt
+// with w.Ncr, of the working section (kinds 1, 3, 6, 7, 9) with their report
+// lines.
+void Compute_Axial_Capacities(ProblemModel& m);
+void Compute_Tensile_Capacities(ProblemModel& m);
+
+// Write_Capacity_Summary: the summary of nominal moment capacities of
+// section s (types 0 to 10) after its curves are in the tables; concrete
+// sections add the factored capacities at phi = 0.65, 0.70 and 0.75.
+void Write_Capacity_Summary(ProblemModel& m, int s);
+
+// EI_At_Moment: bending stiffness at moment M (in-kip or kN-m) on the stored
+// curve of thrust k of section s, interpolated on the moment column; the EI
+// of the last point above the curve's last moment.
+double EI_At_Moment(const ProblemModel& m, int k, int s, double M);
+
+// ---- elastic and elastic-plastic sections (elastic_sections.cpp) -------------
+
+// Elastic_Section_Curves (type 11) and Elastic_Plastic_Section_Curves
+// (type 12): 150-point curves of section s for every thrust of the run's
+// list into SectionBendingTables, their plot records and report line; type
+// 12 also sets the plastic moment and shear capacity of the section's nodes
+// (none in a run of bending stiffness only).
+void Elastic_Section_Curves(ProblemModel& m, int s);
+void Elastic_Plastic_Section_Curves(ProblemModel& m, int s);
+
 }  // namespace tulvo
 
 #endif

@@ -234,15 +234,17 @@ void No_Convergence_Error(ProblemModel& m) {
 
 }  // namespace
 
-int Thrust_Interval(const ProblemModel& m, double q) {
-  const int nt = m.NumberOfThrusts;
+int Thrust_Interval_Of(const Array1<double, k_Max_Thrusts>& T, int nt, double q) {
   if (nt < 1) return 0;
-  const auto& T = m.AxialThrustList;
   if (q <= T[1]) return 1;
   if (q >= T[nt]) return nt;
   int j = 1;
   while (j < nt && !(T[j] <= q && q < T[j + 1])) ++j;
   return j;
+}
+
+int Thrust_Interval(const ProblemModel& m, double q) {
+  return Thrust_Interval_Of(m.AxialThrustList, m.NumberOfThrusts, q);
 }
 
 double Axial_Load_For_Tables(const ProblemModel& m) {
@@ -283,14 +285,15 @@ void Update_Bending_Stiffness(ProblemModel& m, int j, double q_prime) {
     const int s = Section_At_Depth(m, m.Nodes.X[i]);
     if (s < 1) continue;
     const PileSection& sec = m.Sections[s];
-    if (sec.SectionTypeCode == k_Section_Elastic) continue;
+    // An elastic-plastic section without a positive plastic moment is an
+    // elastic section: it keeps its elastic stiffness.
+    if (sec.SectionTypeCode == k_Section_Elastic ||
+        (sec.SectionTypeCode == k_Section_Elastic_Plastic && !sec.HasPlasticMoment))
+      continue;
     m.Solver.BeyondCurve[i] = false;
     m.Solver.WorkingMoment[i] = m.Nodes.M[i] / scale;
     if (sec.SectionTypeCode == k_Section_Elastic_Plastic) {
-      const PileSection& p = sec;
-      const double length = p.BottomDepth - p.TopDepth;
-      const double f = length > 0.0 ? std::clamp((m.Nodes.X[i] - p.TopDepth) / length, 0.0, 1.0) : 0.0;
-      const double mp = (p.PlasticMomentTop + f * (p.PlasticMomentBottom - p.PlasticMomentTop)) / scale;
+      const double mp = m.Solver.NodePlasticMoment[i] / scale;
       const BendingCurve* t = Table_Of(m, s, j);
       const double m_star = std::max(t != nullptr ? t->Moment[1] : 0.0, std::fabs(m.Solver.WorkingMoment[i]));
       const double phi = Node_Curvature(m, i);
@@ -298,14 +301,23 @@ void Update_Bending_Stiffness(ProblemModel& m, int j, double q_prime) {
       else m.Nodes.EI[i] = std::fabs(mp / phi) * scale;
       continue;
     }
-    if (j < 1) {  // no thrust list: no tables, the elastic stiffness stays
+    // A section with its own thrust list (user-defined curves) is read at
+    // the interval of that list; the other sections share the run's list.
+    const SectionBendingTables& tables = m.SectionResults.Tables;
+    const int own = tables.ThrustCount[static_cast<size_t>(s)];
+    Array1<double, k_Max_Thrusts> own_thrusts;
+    for (int k = 1; k <= own; ++k) own_thrusts[k] = tables.Find(s, k)->Thrust;
+    const int js = own > 0 ? Thrust_Interval_Of(own_thrusts, own, q_prime) : j;
+    const int ns = own > 0 ? own : nt;
+    const auto& Ts = own > 0 ? own_thrusts : T;
+    if (js < 1) {  // no thrust list: no tables, the elastic stiffness stays
       m.Nodes.EI[i] = m.Nodes.EIElastic[i];
       continue;
     }
-    double ei = Lookup_Secant_EI(m, i, s, j);
-    if (j < nt && q_prime > T[1] && Table_Of(m, s, j + 1) != nullptr) {
-      const double ei_next = Lookup_Secant_EI(m, i, s, j + 1);
-      ei = ei_next - (ei_next - ei) * (T[j + 1] - q_prime) / (T[j + 1] - T[j]);
+    double ei = Lookup_Secant_EI(m, i, s, js);
+    if (js < ns && q_prime > Ts[1] && Table_Of(m, s, js + 1) != nullptr) {
+      const double ei_next = Lookup_Secant_EI(m, i, s, js + 1);
+      ei = ei_next - (ei_next - ei) * (Ts[js + 1] - q_prime) / (Ts[js + 1] - Ts[js]);
     }
     m.Nodes.EI[i] = ei;
   }

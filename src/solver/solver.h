@@ -172,6 +172,8 @@ constexpr double k_Initial_Soil_Modulus = 50000.0;
 // load q (kips or kN): 1 at or below the first thrust, nt at or above the
 // last, else T_j <= q < T_(j+1). 0 when the list is empty.
 int Thrust_Interval(const ProblemModel& m, double q);
+// The same on the first nt values of a thrust list T.
+int Thrust_Interval_Of(const Array1<double, k_Max_Thrusts>& T, int nt, double q);
 // The case's axial load in the units of the thrust list (kips or kN).
 double Axial_Load_For_Tables(const ProblemModel& m);
 

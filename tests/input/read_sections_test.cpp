@@ -608,6 +608,8 @@ const Bad_Input_Row k_Bad_Rows[] = {
      "The number of axial thrusts of the user curves of pile section 1 = 101 in line 7"},
     {"user_points_beyond_storage", Replace_Line(k_User, 9, "151"), 135,
      "The number of points of user curve 1 of pile section 1 = 151 in line 9"},
+    {"user_curve_without_points", Replace_Line(k_User, 9, "0"), 135,
+     "User curve 1 of pile section 1 has no points in line 9"},
     {"user_curve_zero_ei", Replace_Line(k_User, 13, "0"), 138,
      "The bending stiffness EI of point 2 of user curve 1 of pile section 1 is zero in line 13"},
     {"user_curve_zero_curvature", Replace_Line(Replace_Line(k_User, 3, "-13"), 11, "0.0"), 138,
