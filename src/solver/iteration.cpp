@@ -297,7 +297,8 @@ void Update_Bending_Stiffness(ProblemModel& m, int j, double q_prime) {
       const BendingCurve* t = Table_Of(m, s, j);
       const double m_star = std::max(t != nullptr ? t->Moment[1] : 0.0, std::fabs(m.Solver.WorkingMoment[i]));
       const double phi = Node_Curvature(m, i);
-      if (mp > m_star || i >= n || phi == 0.0) m.Nodes.EI[i] = m.Nodes.EIElastic[i];
+      // A node without a plastic moment (none set by the section analysis) stays elastic.
+      if (mp <= 0.0 || mp > m_star || i >= n || phi == 0.0) m.Nodes.EI[i] = m.Nodes.EIElastic[i];
       else m.Nodes.EI[i] = std::fabs(mp / phi) * scale;
       continue;
     }
