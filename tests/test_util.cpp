@@ -55,9 +55,9 @@ bool Contains_Line(const std::vector<std::string>& lines, const std::string& lin
 
 bool Contains_Text(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-int Run_Input(const fs::path& dir, const std::string& input_text, int decimal_mode) {
+int Run_Input(const fs::path& dir, const std::string& input_text, int decimal_mode, const std::string& name_list) {
   Write_File(dir / "NAMES.DAT", "input.dat\nreport.txt\nplot.txt\nmessages.txt\nTest User\nTest Company\n");
-  Write_File(dir / "M_vs_EI_report_names.txt", "");
+  Write_File(dir / "M_vs_EI_report_names.txt", name_list);
   Write_File(dir / "input.dat", input_text);
   return Run_Engine(dir, k_Interface_Version, decimal_mode);
 }

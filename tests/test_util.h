@@ -32,9 +32,11 @@ std::vector<std::string> Read_Lines(const std::filesystem::path& p);
 bool Contains_Line(const std::vector<std::string>& lines, const std::string& line);
 bool Contains_Text(const std::string& text, const std::string& part);
 
-// Writes "NAMES.DAT" (input.dat, report.txt, plot.txt, messages.txt), an
-// empty name list and the input text into dir, and runs the engine there.
-int Run_Input(const std::filesystem::path& dir, const std::string& input_text, int decimal_mode = 1);
+// Writes "NAMES.DAT" (input.dat, report.txt, plot.txt, messages.txt), the
+// list of moment-curvature file names (empty by default) and the input text
+// into dir, and runs the engine there.
+int Run_Input(const std::filesystem::path& dir, const std::string& input_text, int decimal_mode = 1,
+              const std::string& name_list = "");
 
 // A model whose input stream reads `text` (the reader of a section can then be
 // called directly); report and run messages go to files in dir.

@@ -21,6 +21,7 @@
 #include "input/input.h"
 #include "model/problem_model.h"
 #include "report/report.h"
+#include "section/section.h"
 #include "solver/solver.h"
 
 namespace tulvo {
@@ -286,12 +287,20 @@ void Run_Steps(ProblemModel& m, const fs::path& dir, char dp, std::chrono::stead
   Convert_Input_Units(m);
   if (m.ErrorNumber > 0) return;
   if (m.Opt.i_Analysis_Type == 2) {
-    Stop_Analysis_Not_Available(m, "the bending-stiffness analysis of pile sections");
+    // Step 8: the bending stiffness of the sections only.
+    Plot_Int(m.Plot, m.i_Number_of_Sections);
+    End_Plot_Record(m.Plot, "Line 2 : Total number of sections");
+    Analyze_Pile_Sections(m);
     mc_seconds = Seconds_Since(t0);
   } else if (m.Opt.i_Analysis_Type == 3) {
-    Run_Lateral_Analysis(m);
-    // Step 9: the moment-curvature time is taken when the bending-stiffness
-    // tables are complete, before the load cases.
+    // Step 9: nodes, the sections' bending stiffness, then the load cases.
+    Begin_Lateral_Run(m);
+    if (m.ErrorNumber > 0) return;
+    Analyze_Pile_Sections(m);
+    if (m.ErrorNumber > 0) return;
+    Run_Lateral_Load_Cases(m);
+    // The moment-curvature time is taken when the bending-stiffness tables
+    // are complete, before the load cases.
     if (m.Solver.b_MomentCurvatureStamped)
       mc_seconds = std::chrono::duration<double>(m.Solver.MomentCurvatureStamp - t0).count();
   }

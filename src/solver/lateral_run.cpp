@@ -1,8 +1,8 @@
 /* lateral_run.cpp - the lateral analysis of a run: the nodes, the layering
 ** correction, the loop over the pile-head load cases, the summaries and the
 ** closing records of the additional analyses.
-** Exports Begin_Lateral_Run, Run_Lateral_Load_Cases and Run_Lateral_Analysis
-** (solver.h).
+** Exports Begin_Lateral_Run and Run_Lateral_Load_Cases (solver.h); the
+** driver runs the section analysis between the two.
 ** Order of one case: nodes and their section properties, sections and
 ** layers, distributed loads and soil movements, the initial soil modulus,
 ** the pile-head condition, the nonlinear iteration, then (case 1) the
@@ -164,12 +164,6 @@ void Run_Lateral_Load_Cases(ProblemModel& m) {
   Plot_Real(m.Plot, 0.0);
   Plot_Real(m.Plot, 0.0);
   End_Plot_Record(m.Plot, "Line 18: Number of buckling points computed, Vtop, Mtop");
-}
-
-void Run_Lateral_Analysis(ProblemModel& m) {
-  Begin_Lateral_Run(m);
-  if (m.ErrorNumber > 0) return;
-  Run_Lateral_Load_Cases(m);
 }
 
 }  // namespace tulvo

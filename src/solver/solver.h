@@ -250,8 +250,6 @@ void Begin_Lateral_Run(ProblemModel& m);
 // layering correction, every load case, the summaries and the closing steps
 // of the additional analyses (runtime error 56 for those not in this build).
 void Run_Lateral_Load_Cases(ProblemModel& m);
-// Run_Lateral_Analysis: Begin_Lateral_Run then Run_Lateral_Load_Cases.
-void Run_Lateral_Analysis(ProblemModel& m);
 
 }  // namespace tulvo
 

@@ -116,3 +116,52 @@ TEST(LateralRun, TypeFourCaseThatFailsToConvergeLetsTheLoopGoOnUntilTheNextError
 
 }  // namespace
 }  // namespace tulvo::test
+
+namespace tulvo::test {
+namespace {
+
+// A drilled shaft loaded beyond its cracking moment: at convergence the
+// bending stiffness of the most stressed node is the secant of the section's
+// moment-curvature curve at that node's curvature, well below the uncracked
+// stiffness the lightly stressed nodes keep.
+TEST(LateralRun, CrackedShaftUsesTheSecantOfItsMomentCurvatureCurve) {
+  std::string input = Read_File(Source_Path("examples/drilled_shaft_sand_si.dat"));
+  const std::string from = "1 1 300 0 1500 1";
+  ASSERT_NE(input.find(from), std::string::npos);
+  input.replace(input.find(from), from.size(), "1 1 1200 0 1500 1");
+  const Run_Files f = Run_Lateral(input);
+  ASSERT_EQ(f.code, 0);
+
+  std::vector<double> curve_m, curve_phi;
+  for (const std::string& r : Plot_Records(f.plot, "Line 5acd")) {
+    curve_m.push_back(std::stod(r.substr(0, 15)));
+    curve_phi.push_back(std::stod(r.substr(30, 15)));
+  }
+  ASSERT_GE(curve_m.size(), 20u);
+  const double ei_uncracked = curve_m[0] / curve_phi[0];
+
+  // Node of the largest moment in case 1 (the first 101 Line 10 records).
+  const auto nodes = Plot_Records(f.plot, "Line 10(");
+  ASSERT_GE(nodes.size(), 101u);
+  double m_max = 0.0, ei_at_max = 0.0;
+  for (size_t i = 0; i < 101; ++i) {
+    const double moment = std::fabs(std::stod(nodes[i].substr(30, 15)));
+    if (moment > m_max) {
+      m_max = moment;
+      ei_at_max = std::stod(nodes[i].substr(75, 15));
+    }
+  }
+  ASSERT_GT(m_max, 1.5 * 786.0);  // well past cracking
+  const double phi = m_max / ei_at_max;
+  size_t k = 1;
+  while (k + 1 < curve_phi.size() && curve_phi[k] < phi) ++k;
+  const double on_curve =
+      curve_m[k - 1] + (curve_m[k] - curve_m[k - 1]) * (phi - curve_phi[k - 1]) / (curve_phi[k] - curve_phi[k - 1]);
+  EXPECT_NEAR(on_curve, m_max, 0.01 * m_max);
+  EXPECT_LT(ei_at_max, 0.8 * ei_uncracked);
+  const double ei_tip = std::stod(nodes[100].substr(75, 15));
+  EXPECT_NEAR(ei_tip, ei_uncracked, 1e-6 * ei_uncracked);
+}
+
+}  // namespace
+}  // namespace tulvo::test
