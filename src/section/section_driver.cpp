@@ -27,7 +27,8 @@ namespace tulvo {
 
 namespace {
 
-double To_Pounds(const ProblemModel& m) { return m.Opt.IUNITS == k_Units_SI ? 1.0 : 1000.0; }
+// Kip-based table values to the pound-based values of the input and files (US customary).
+double To_Pounds(const ProblemModel& m) { return m.Opt.IUNITS == k_Units_US ? 1000.0 : 1.0; }
 
 // True when the path names one of the files the run reads or has opened.
 bool Is_Run_File(const ProblemModel& m, const std::filesystem::path& p) {
