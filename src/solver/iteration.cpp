@@ -234,17 +234,25 @@ void No_Convergence_Error(ProblemModel& m) {
 
 }  // namespace
 
-int Thrust_Interval_Of(const Array1<double, k_Max_Thrusts>& T, int nt, double q) {
+namespace {
+
+// Interval j of an ascending list of nt thrusts thrust(1..nt) that holds q:
+// 1 at or below the first, nt at or above the last, else
+// thrust(j) <= q < thrust(j+1); 0 for an empty list.
+template <typename Thrust_Of>
+int Interval_Of(int nt, double q, Thrust_Of thrust) {
   if (nt < 1) return 0;
-  if (q <= T[1]) return 1;
-  if (q >= T[nt]) return nt;
+  if (q <= thrust(1)) return 1;
+  if (q >= thrust(nt)) return nt;
   int j = 1;
-  while (j < nt && !(T[j] <= q && q < T[j + 1])) ++j;
+  while (j < nt && !(thrust(j) <= q && q < thrust(j + 1))) ++j;
   return j;
 }
 
+}  // namespace
+
 int Thrust_Interval(const ProblemModel& m, double q) {
-  return Thrust_Interval_Of(m.AxialThrustList, m.NumberOfThrusts, q);
+  return Interval_Of(m.NumberOfThrusts, q, [&](int k) { return m.AxialThrustList[k]; });
 }
 
 double Axial_Load_For_Tables(const ProblemModel& m) {
@@ -276,8 +284,15 @@ double Lookup_Secant_EI(ProblemModel& m, int i, int s, int j) {
 void Update_Bending_Stiffness(ProblemModel& m, int j, double q_prime) {
   const int n = m.NumberOfNodes;
   const double scale = Table_Scale(m);
-  const int nt = m.NumberOfThrusts;
-  const auto& T = m.AxialThrustList;
+  // Each section is read at the interval of its own thrust list, the thrusts
+  // of its stored curves (a section of user-defined curves has thrusts of its
+  // own); a section without stored curves uses the run's list and interval j.
+  const SectionBendingTables& tables = m.SectionResults.Tables;
+  auto count_of = [&](int s) { return tables.ThrustCount[static_cast<size_t>(s)]; };
+  auto thrust_of = [&](int s, int k) { return count_of(s) > 0 ? tables.Find(s, k)->Thrust : m.AxialThrustList[k]; };
+  Array1<int, k_Max_Sections> interval;
+  for (int s = 1; s <= std::min(m.i_Number_of_Sections, k_Max_Sections); ++s)
+    interval[s] = count_of(s) > 0 ? Interval_Of(count_of(s), q_prime, [&](int k) { return thrust_of(s, k); }) : j;
   for (int i = 1; i <= n; ++i) {
     // The moments come from the current deflections; every node is computed
     // in order because the shear of a node reads the moment above it.
@@ -285,40 +300,32 @@ void Update_Bending_Stiffness(ProblemModel& m, int j, double q_prime) {
     const int s = Section_At_Depth(m, m.Nodes.X[i]);
     if (s < 1) continue;
     const PileSection& sec = m.Sections[s];
-    // An elastic-plastic section without a positive plastic moment is an
-    // elastic section: it keeps its elastic stiffness.
-    if (sec.SectionTypeCode == k_Section_Elastic ||
-        (sec.SectionTypeCode == k_Section_Elastic_Plastic && !sec.HasPlasticMoment))
-      continue;
+    if (sec.SectionTypeCode == k_Section_Elastic) continue;
     m.Solver.BeyondCurve[i] = false;
     m.Solver.WorkingMoment[i] = m.Nodes.M[i] / scale;
+    const int js = interval[s];
     if (sec.SectionTypeCode == k_Section_Elastic_Plastic) {
       const double mp = m.Solver.NodePlasticMoment[i] / scale;
-      const BendingCurve* t = Table_Of(m, s, j);
+      const BendingCurve* t = Table_Of(m, s, js);
       const double m_star = std::max(t != nullptr ? t->Moment[1] : 0.0, std::fabs(m.Solver.WorkingMoment[i]));
       const double phi = Node_Curvature(m, i);
-      // A node without a plastic moment (none set by the section analysis) stays elastic.
+      // A node without a plastic moment stays elastic: the section analysis
+      // sets none for a section without a positive plastic moment, which is
+      // analysed as an elastic section.
       if (mp <= 0.0 || mp > m_star || i >= n || phi == 0.0) m.Nodes.EI[i] = m.Nodes.EIElastic[i];
       else m.Nodes.EI[i] = std::fabs(mp / phi) * scale;
       continue;
     }
-    // A section with its own thrust list (user-defined curves) is read at
-    // the interval of that list; the other sections share the run's list.
-    const SectionBendingTables& tables = m.SectionResults.Tables;
-    const int own = tables.ThrustCount[static_cast<size_t>(s)];
-    Array1<double, k_Max_Thrusts> own_thrusts;
-    for (int k = 1; k <= own; ++k) own_thrusts[k] = tables.Find(s, k)->Thrust;
-    const int js = own > 0 ? Thrust_Interval_Of(own_thrusts, own, q_prime) : j;
-    const int ns = own > 0 ? own : nt;
-    const auto& Ts = own > 0 ? own_thrusts : T;
     if (js < 1) {  // no thrust list: no tables, the elastic stiffness stays
       m.Nodes.EI[i] = m.Nodes.EIElastic[i];
       continue;
     }
+    const int ns = count_of(s) > 0 ? count_of(s) : m.NumberOfThrusts;
     double ei = Lookup_Secant_EI(m, i, s, js);
-    if (js < ns && q_prime > Ts[1] && Table_Of(m, s, js + 1) != nullptr) {
+    if (js < ns && q_prime > thrust_of(s, 1) && Table_Of(m, s, js + 1) != nullptr) {
+      const double lo = thrust_of(s, js), hi = thrust_of(s, js + 1);
       const double ei_next = Lookup_Secant_EI(m, i, s, js + 1);
-      ei = ei_next - (ei_next - ei) * (Ts[js + 1] - q_prime) / (Ts[js + 1] - Ts[js]);
+      ei = ei_next - (ei_next - ei) * (hi - q_prime) / (hi - lo);
     }
     m.Nodes.EI[i] = ei;
   }

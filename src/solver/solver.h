@@ -172,17 +172,17 @@ constexpr double k_Initial_Soil_Modulus = 50000.0;
 // load q (kips or kN): 1 at or below the first thrust, nt at or above the
 // last, else T_j <= q < T_(j+1). 0 when the list is empty.
 int Thrust_Interval(const ProblemModel& m, double q);
-// The same on the first nt values of a thrust list T.
-int Thrust_Interval_Of(const Array1<double, k_Max_Thrusts>& T, int nt, double q);
 // The case's axial load in the units of the thrust list (kips or kN).
 double Axial_Load_For_Tables(const ProblemModel& m);
 
 // Update_Bending_Stiffness
 //   Reads : nodes, their sections, the deflections, the bending tables of
-//           m.SectionResults.Tables (thrust position j and j + 1)
+//           m.SectionResults.Tables at the interval of each section's own
+//           thrusts that holds q_prime (j, the run's interval, for a section
+//           without stored curves), the node plastic moments of type 12
 //   Writes: EI of every node not in an elastic section (type 11): from its
-//           section's tables at the node's moment, interpolated between
-//           thrusts j and j + 1; the elastic EI where a section has no table
+//           section's tables at the node's moment, interpolated between the
+//           two thrusts of the interval; the elastic EI where a section has no table
 //           yet; Solver.WorkingMoment, BeyondCurve, b_AnyBeyondCurve; the node
 //           forces of Compute_Node_Forces
 //   Errors: none
