@@ -256,7 +256,7 @@ int32_t Close_Run(ProblemModel& m, std::chrono::steady_clock::time_point t0, dou
   if (e == 0) both("The analysis ended normally. ");
   auto seconds = [&](double s) {
     std::string f = Fmt_F(s, 15, 3, m.RunMsg.DecimalSeparator);
-    return std::string(f.substr(f.find_first_not_of(' '))) + " seconds";
+    return std::string(Trim_Left(f)) + " seconds";
   };
   Write_Text_Line(m.RunMsg, "Runtime in moment-curvature computations = " + seconds(mc_seconds));
   Write_Text_Line(m.RunMsg, "Total runtime for analysis               = " + seconds(Seconds_Since(t0)));
@@ -286,10 +286,12 @@ void Run_Steps(ProblemModel& m, const fs::path& dir, char dp, std::chrono::stead
   if (m.ErrorNumber > 0) return;
   Convert_Input_Units(m);
   if (m.ErrorNumber > 0) return;
-  if (m.Opt.i_Analysis_Type == 2) {
-    // Step 8: the bending stiffness of the sections only.
+  if (m.Opt.i_Analysis_Type == 2 || m.Opt.i_Analysis_Type == 3) {
     Plot_Int(m.Plot, m.i_Number_of_Sections);
     End_Plot_Record(m.Plot, "Line 2 : Total number of sections");
+  }
+  if (m.Opt.i_Analysis_Type == 2) {
+    // Step 8: the bending stiffness of the sections only.
     Analyze_Pile_Sections(m);
     mc_seconds = Seconds_Since(t0);
   } else if (m.Opt.i_Analysis_Type == 3) {

@@ -66,8 +66,6 @@ void Write_Line_11_Without_Points(ProblemModel& m, int c) {
 }  // namespace
 
 void Begin_Lateral_Run(ProblemModel& m) {
-  Plot_Int(m.Plot, m.i_Number_of_Sections);
-  End_Plot_Record(m.Plot, "Line 2 : Total number of sections");
   Build_Nodes(m);
   Assign_Nodes_To_Sections(m);
 }

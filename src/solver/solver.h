@@ -243,8 +243,8 @@ void Print_PY_Curves_At_Depths(ProblemModel& m);
 
 // --------------------------------------------- lateral run (lateral_run.cpp) ----
 
-// Begin_Lateral_Run: plot Line 2, the nodes and their sections (what comes
-// before the analysis of the pile sections).
+// Begin_Lateral_Run: the nodes and their sections (what comes before the
+// analysis of the pile sections).
 void Begin_Lateral_Run(ProblemModel& m);
 // Run_Lateral_Load_Cases: after the section analysis: the time stamp, the
 // layering correction, every load case, the summaries and the closing steps
