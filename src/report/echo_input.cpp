@@ -752,9 +752,7 @@ void Echo_PY_Output_Depths(ProblemModel& m) {
   }
   Write_Empty_Lines(r, 1);
   const std::string xgs = Fmt_F(m.XGS, 15, 4, Dp(m));
-  const size_t first = xgs.find_first_not_of(' ');
-  Write_Text_Line(r, "Depth of ground surface below top of pile = " +
-                         (first == std::string::npos ? std::string() : xgs.substr(first)) + " " + long_length);
+  Write_Text_Line(r, "Depth of ground surface below top of pile = " + std::string(Trim_Left(xgs)) + " " + long_length);
   Write_Empty_Lines(r, 2);
 }
 

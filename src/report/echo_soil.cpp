@@ -42,10 +42,7 @@ constexpr double k_Min_Unit_Weight_SI = 3.15, k_Max_Unit_Weight_SI = 22.0;
 std::string Trimmed(const char* label) { return std::string(Trim_Right(label)); }
 
 // A number field without its leading and trailing blanks.
-std::string Strip(const std::string& field) {
-  const size_t first = field.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : std::string(Trim_Right(field.substr(first)));
-}
+std::string Strip(const std::string& field) { return std::string(Trim_Right(Trim_Left(field))); }
 
 struct Soil_Units {
   std::string Long;        // "ft" / "m"
