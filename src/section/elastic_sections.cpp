@@ -110,21 +110,13 @@ void Store_Curves(ProblemModel& m, int s, const Curve_Points& pts, const Plot_Te
     b.NumPoints = k_Max_Curve_Points;
     b.Thrust = m.AxialThrustList[k];
     b.NominalMoment = 0.0;
-    Plot_Int(m.Plot, b.NumPoints);
-    Put_Text(m.Plot, std::string(10, ' '));
-    Plot_Real(m.Plot, b.Thrust);
-    Plot_Real(m.Plot, b.NominalMoment);
-    End_Plot_Record(m.Plot, texts.CurveHead);
-    const std::string head = texts.PointHead + sk + ", AxLd#=" + Fmt_I(k, 0) + texts.PointTag;
     for (int j = 1; j <= k_Max_Curve_Points; ++j) {
       b.Moment[j] = pts.Moment[j];
       b.EI[j] = pts.EI[j];
       b.Curvature[j] = pts.Curvature[j];
-      Plot_Real(m.Plot, b.Moment[j]);
-      Plot_Real(m.Plot, b.EI[j]);
-      Plot_Real(m.Plot, b.Curvature[j]);
-      End_Plot_Record(m.Plot, head + Fmt_I(j, 0));
     }
+    Plot_Bending_Curve(m.Plot, b, b.NominalMoment, texts.CurveHead,
+                       texts.PointHead + sk + ", AxLd#=" + Fmt_I(k, 0) + texts.PointTag);
   }
   Write_Text_Line(m.Report, texts.ReportLine);
   Write_Empty_Lines(m.Report, 2);

@@ -938,6 +938,21 @@ void Compute_Moment_Curvature(ProblemModel& m, int s) {
   }
 }
 
+void Plot_Bending_Curve(OutputFile& plot, const BendingCurve& b, double nominal_moment, std::string_view head,
+                        const std::string& point_label) {
+  Plot_Int(plot, b.NumPoints);
+  Put_Text(plot, std::string(10, ' '));
+  Plot_Real(plot, b.Thrust);
+  Plot_Real(plot, nominal_moment);
+  End_Plot_Record(plot, head);
+  for (int j = 1; j <= b.NumPoints; ++j) {
+    Plot_Real(plot, b.Moment[j]);
+    Plot_Real(plot, b.EI[j]);
+    Plot_Real(plot, b.Curvature[j]);
+    End_Plot_Record(plot, point_label + Fmt_I(j, 0));
+  }
+}
+
 void Store_Bending_Curve(ProblemModel& m, int s, int k) {
   SectionTables& t = m.SectionResults;
   const SectionWork& w = t.Work;
@@ -949,27 +964,20 @@ void Store_Bending_Curve(ProblemModel& m, int s, int k) {
   b.Thrust = T;
   b.NominalMoment = cv.NominalMoment * (w.IsSI ? 1.0 : 1000.0);
   m.AxialThrustList[k] = T;
-  const std::string sk = Fmt_I(s, 0), kk = Fmt_I(k, 0);
-  Plot_Int(m.Plot, cv.NumPoints);
-  Put_Text(m.Plot, std::string(10, ' '));
-  Plot_Real(m.Plot, T);
-  Plot_Real(m.Plot, cv.NominalMoment);
-  End_Plot_Record(
-      m.Plot,
-      (w.IsSI ? "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m), Section "
-              : "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips), Section ") +
-          sk + ", Thrust " + kk);
-  const std::string label = w.IsSI ? "Line 5acd : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#="
-                                   : "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=";
   for (int j = 1; j <= cv.NumPoints; ++j) {
     b.Moment[j] = cv.Moment[j];
     b.EI[j] = cv.EI[j];
     b.Curvature[j] = cv.Curvature[j];
-    Plot_Real(m.Plot, cv.Moment[j]);
-    Plot_Real(m.Plot, cv.EI[j]);
-    Plot_Real(m.Plot, cv.Curvature[j]);
-    End_Plot_Record(m.Plot, label + sk + ", AxLd#=" + kk + ", CurvPnt#=" + Fmt_I(j, 0));
   }
+  const std::string sk = Fmt_I(s, 0), kk = Fmt_I(k, 0);
+  Plot_Bending_Curve(
+      m.Plot, b, cv.NominalMoment,
+      (w.IsSI ? "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m), Section "
+              : "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips), Section ") +
+          sk + ", Thrust " + kk,
+      (w.IsSI ? "Line 5acd : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#="
+              : "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=") +
+          sk + ", AxLd#=" + kk + ", CurvPnt#=");
 }
 
 }  // namespace tulvo

@@ -15,6 +15,7 @@
 #define TULVO_SECTION_SECTION_H
 
 #include <string>
+#include <string_view>
 
 #include "model/limits.h"
 #include "model/section_tables.h"
@@ -23,6 +24,7 @@
 namespace tulvo {
 
 struct ProblemModel;
+struct OutputFile;
 
 // Input error of the section analysis: f'c zero, negative, or too small for
 // the tensile strain at fracture (the root of a negative number).
@@ -213,6 +215,13 @@ void Compute_Thrust_Curve(ProblemModel& m, int k);
 //           stiffness only the reduced list replaces the run's thrust list
 //   Errors: input 64; runtime 14, 15, 16, 24 to 27
 void Compute_Moment_Curvature(ProblemModel& m, int s);
+
+// Plot_Bending_Curve: the plot records of one stored curve: the point count,
+// the thrust and the nominal moment shown (in-kip or kN-m) labelled `head`,
+// then the moment, EI and curvature of every point labelled `point_label`
+// followed by the point number.
+void Plot_Bending_Curve(OutputFile& plot, const BendingCurve& b, double nominal_moment, std::string_view head,
+                        const std::string& point_label);
 
 // Store_Bending_Curve: copies curve k of the working section into the
 // run-wide tables of section s (Mn in in-lb for US) and writes plot records

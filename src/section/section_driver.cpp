@@ -163,24 +163,15 @@ void User_Bending_Curves(ProblemModel& m, int s) {
       Write_Text_Line(r, "interpolation along and in between curves using curvature and axial thrust values. ");
       Write_Empty_Lines(r, 1);
     }
-    Plot_Int(m.Plot, P);
-    Put_Text(m.Plot, std::string(10, ' '));
-    Plot_Real(m.Plot, b.Thrust);
-    Plot_Real(m.Plot, mn);
-    End_Plot_Record(m.Plot, (si ? "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment "
-                                  "Cap. (kN-m), Section "
-                                : "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment "
-                                  "Cap. (in-kips), Section ") +
-                                sk);
-    const std::string label =
-        si ? "Line 5b : Input M-EI Moment (kN-m),  EI A(kN-m2), Curvature (rad/m)  for Sect#="
-           : "Line 5b : Input M-EI Moment(in-lbs), EI (lb-in2), Curvature (rad/in) for Sect#=";
-    for (int j = 1; j <= P; ++j) {
-      Plot_Real(m.Plot, b.Moment[j]);
-      Plot_Real(m.Plot, b.EI[j]);
-      Plot_Real(m.Plot, b.Curvature[j]);
-      End_Plot_Record(m.Plot, label + sk + ", AxLd#=" + Fmt_I(k, 0) + ", CurvPnt#=" + Fmt_I(j, 0));
-    }
+    Plot_Bending_Curve(m.Plot, b, mn,
+                       (si ? "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment "
+                             "Cap. (kN-m), Section "
+                           : "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment "
+                             "Cap. (in-kips), Section ") +
+                           sk,
+                       (si ? "Line 5b : Input M-EI Moment (kN-m),  EI A(kN-m2), Curvature (rad/m)  for Sect#="
+                           : "Line 5b : Input M-EI Moment(in-lbs), EI (lb-in2), Curvature (rad/in) for Sect#=") +
+                           sk + ", AxLd#=" + Fmt_I(k, 0) + ", CurvPnt#=");
   }
   m.SectionResults.Tables.ThrustCount[s] = n;
 }
