@@ -1,5 +1,6 @@
 /* test_util.cpp - helpers shared by the tests. */
 #include "test_util.h"
+#include "test_paths.h"
 
 #include <atomic>
 #include <fstream>

@@ -33,6 +33,8 @@ constexpr int k_Run_Not_Available = 56;          // the input asks for an analys
 constexpr int k_Run_LRFD_Not_Available = 57;     // LRFD load combinations are not available in this build
 constexpr int k_Run_No_Valid_Thrust = 59;        // bending stiffness only: no thrust between Nt and Pn
 constexpr int k_Run_Micropile_Section = 60;      // a micropile section has no bending properties
+constexpr int k_Run_Beyond_Buckling = 61;        // the loaded pile is no longer stable under its axial thrust
+constexpr int k_Run_Pile_Too_Stiff = 62;         // EI/(Es h^4) beyond what the difference solution can resolve
 
 // Input errors that this engine adds (numbers the catalogue leaves free).
 constexpr int k_Inp_Unexpected_End = 32;        // end of file before "END" or inside a section
@@ -47,6 +49,11 @@ constexpr int k_Inp_Too_Few_Cycles = 40;        // cyclic loading with fewer tha
 constexpr int k_Inp_Control_Count = 41;         // stiffness, pushover or buckling count above 101
 constexpr int k_Inp_Bad_Rock_Type = 42;         // rock type code outside 1 to 71
 constexpr int k_Inp_No_Soil_Layers = 43;        // lateral run without soil layers
+constexpr int k_Inp_Bad_Head_Condition = 73;    // pile-head condition type outside 1 to 5
+constexpr int k_Inp_Zero_Elastic_Modulus = 74;  // modulus of elasticity of zero or less for an elastic section
+
+// Warnings that this engine adds.
+constexpr int k_Warn_Cracked_Below_Cracking = -357;  // cracked capacity below the cracking moment
 
 // "INP00025" / "RUN00010" for ErrorNumber 125 / 210; "RUN00999" for 999.
 std::string Error_Code(int error_number);

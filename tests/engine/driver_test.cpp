@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/errors.h"
+#include "test_paths.h"
 #include "test_util.h"
 
 namespace tulvo {
