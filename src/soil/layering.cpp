@@ -155,7 +155,7 @@ double Liquefied_Sand_KN(double b, double z) {
 // One point of the Simpson integration over a layer.
 struct F1_Point {
   int k;
-  double x, z, ze, xe, b, gamma;
+  double x, z, ze, b, gamma;
 };
 
 double Interpolate_In_Layer(const ProblemModel& m, int a, double x, double top_value, double bottom_value) {
@@ -200,7 +200,9 @@ double Integrand(ProblemModel& m, int a, const F1_Point& q) {
       const double denominator = q.gamma * q.b + J * c;
       const double Xr = denominator > 0.0 ? 6.0 * c * q.b / denominator : 0.0;
       if (Xr == 0.0) return pu;
-      return Xr <= q.xe ? pu * k_Cyclic_Fraction : pu * k_Cyclic_Fraction * q.ze / Xr;
+      // As in the criterion: full cyclic resistance from the transition depth
+      // down, both depths below the ground surface.
+      return Xr <= q.ze ? pu * k_Cyclic_Fraction : pu * k_Cyclic_Fraction * q.ze / Xr;
     }
     case k_Stiff_Clay_Free_Water: {
       const double c = fn_c(m, q.x);
@@ -263,7 +265,8 @@ double Integrand(ProblemModel& m, int a, const F1_Point& q) {
     case k_Loess: {
       double qc = Interpolate_In_Layer(m, a, q.x, m.SoilPoints[2 * a - 1].ConeTipResistance,
                                        m.SoilPoints[2 * a].ConeTipResistance);
-      if (q.x < 2.0 * q.b) qc *= q.x / (2.0 * q.b) + 0.5;
+      // The near-surface reduction of the criterion, within two diameters of the ground.
+      if (q.z < 2.0 * q.b) qc *= q.z / (2.0 * q.b) + 0.5;
       // A static run has no cycles: one cycle leaves the resistance unreduced.
       const double N = std::max(std::fabs(m.Opt.NumberOfCycles), 1.0);
       return 0.409 * q.b * qc / (1.0 + 0.24 * std::log(N));
@@ -289,7 +292,6 @@ double Compute_F1(ProblemModel& m, int a) {
     q.x = start + k * h;
     q.z = q.x - m.XGS;
     q.ze = a == 1 ? q.z : l.EquivalentDepthTop + (q.x - l.XLayerTop);
-    q.xe = m.XGS + q.ze;
     q.b = PY_Pile_Width(m, q.x);
     q.gamma = fn_Gamma_Avg(m, q.x);
     if (m.ErrorNumber > 0) return 0.0;

@@ -10,7 +10,7 @@
 **   y1 = 0.001 b, then Ei b y (1 - 0.2162 ln(1000 y / b)) up to yu =
 **   0.0375 b, constant beyond.
 **   "KS Loess": pu = 0.409 qc b / (1 + 0.24 ln N) for N cycles, qc reduced
-**   within two diameters of the pile head; a hyperbola
+**   within two diameters of the ground surface; a hyperbola
 **   p = Ei y / (1 + (1 + 0.1 exp(-y/yref)) y / yref) with Ei = pu / yref.
 ** Neither uses the layering correction; neither writes the load term of
 ** soil movement.
@@ -158,6 +158,12 @@ struct Loess_Station {
   bool adjusted = false;
 };
 
+// Depth along the pile below the ground surface. The pile is straight, so
+// this is the depth along the pile times the share of the vertical depth
+// that lies below the ground (an output depth stands for both depths). At a
+// pile head below the ground the vertical depth is taken.
+double Axis_Depth_Below_Ground(const PYCurveState& cs) { return cs.X > 0.0 ? cs.XPile * (cs.Z / cs.X) : cs.Z; }
+
 double Loess_Curve(const Loess_Station& s, double y) {
   return s.Ei * y / (1.0 + (1.0 + 0.1 * std::exp(-y / s.yref)) * y / s.yref);
 }
@@ -257,8 +263,8 @@ void PY_Piedmont(ProblemModel& m, int a) {
 
 // PY_Loess
 //   Reads : the stations of layer a, the cone tip resistance of the layer's
-//           two points, the pile width and the depth along the pile, the
-//           modifier table, NumberOfCycles
+//           two points, the pile width, the depth along the pile and the
+//           ground surface, the modifier table, NumberOfCycles
 //   Writes: modulus mode: Es of every node of the layer (QSoil untouched);
 //           at zero deflection the initial slope pm Ei / ym. Print mode: one
 //           report block, plot Line 7 and 17 Line 8 records per output depth
@@ -283,10 +289,12 @@ void PY_Loess(ProblemModel& m, int a) {
     s.ym = fn_Y_Multiplier(m, cs.X);
     if (m.ErrorNumber > 0) return;
     s.q = Layer_Value(m, a, cs.X, &SoilPropertyPoint::ConeTipResistance);
-    // Near the pile head the soil can heave: the resistance grows from half
-    // its value at the head to its full value two diameters down.
-    if (cs.XPile < 2.0 * s.b) {
-      s.q *= cs.XPile / (2.0 * s.b) + 0.5;
+    // Near the ground surface the soil can heave: within two diameters of
+    // the surface, measured along the pile, the cone resistance is scaled
+    // from half its value at the surface.
+    const double s_axis = Axis_Depth_Below_Ground(cs);
+    if (s_axis < 2.0 * s.b) {
+      s.q *= s_axis / (2.0 * s.b) + 0.5;
       s.adjusted = true;
     }
     s.pu0 = 0.409 * s.q;

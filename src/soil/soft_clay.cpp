@@ -177,7 +177,9 @@ bool Compute_Station(ProblemModel& m, int a, int j, int first, Variant v, Statio
   s.y50 = 2.5 * s.e50 * s.b;
   s.z = cs.Z;
   s.zeq = PY_Equivalent_Depth(m, a, si ? k_Above_Head_SI : k_Above_Head_US);
-  if (v == Variant::Matlock && x > s.Xr) s.zeq = s.z;
+  // Below the transition depth the Matlock curve takes the true depth below
+  // the ground surface in place of the equivalent one.
+  if (v == Variant::Matlock && s.z > s.Xr) s.zeq = s.z;
 
   s.Np_flat = 3.0 + s.gamma * s.z / s.c + s.J * s.zeq / s.b;
   const double theta = cs.EffectiveSlope, t = std::fabs(theta);

@@ -109,12 +109,17 @@ TEST(Piedmont, FieldTestTypeOutsideOneToFourIsAnInputError) {
 //   5 cycles: pu = 9816 / (1 + 0.24 ln 5) = 9816 / 1.3862620 = 7080.89673,
 //   p(yref) = 3476.50169.
 //   At the pile head qc is halved: Ei = 24 (0.409)(500) / 0.117 = 41948.7179.
+//   Head 2 ft above the ground, pile battered 60 degrees: the node 60 in
+//   along the pile lies 30 in down, 6 in below the ground, which is 12 in
+//   along the pile: qc (12 / 48 + 0.5) = 750 psi, Ei = 62923.0769.
 struct Loess_Row {
   const char* Name;
   const char* Options;
-  double X;
+  double X;  // along the pile
   double Y;
   double Es_hand;
+  const char* Layer = "14 0 60";
+  const char* After_Layers = "";
 };
 
 const Loess_Row k_Loess_Rows[] = {
@@ -123,6 +128,8 @@ const Loess_Row k_Loess_Rows[] = {
     {"five_cycles_reduce_pu", "Loading CYCLIC\n5\n", 120.0, 0.117, 3476.501688 / 0.117},
     {"static_zero_deflection_takes_the_initial_slope", "", 120.0, 0.0, 83897.435897},
     {"pile_head_uses_half_the_cone_resistance", "", 0.0, 0.0, 41948.717949},
+    {"battered_pile_above_the_ground_measures_along_the_pile_from_the_ground", "", 60.0, 0.0, 62923.076923,
+     "14 2 62", "PILE BATTER AND SLOPE\n0\n60\n"},
 };
 
 class Loess_Curve : public testing::TestWithParam<Loess_Row> {};
@@ -130,7 +137,8 @@ class Loess_Curve : public testing::TestWithParam<Loess_Row> {};
 TEST_P(Loess_Curve, GivesTheHandModulus) {
   const Loess_Row& r = GetParam();
   test::Temp_Dir d;
-  auto m = test::PY_Model(d, test::PY_Input("1\n14 0 60\n60 1000\n60 1000\n", 60, r.Options));
+  auto m = test::PY_Model(
+      d, test::PY_Input(std::string("1\n") + r.Layer + "\n60 1000\n60 1000\n" + r.After_Layers, 60, r.Options));
   const double es = Es_At(*m, r.X, r.Y);
   EXPECT_TRUE(Near(es, r.Es_hand, k_Tol_Hand)) << es;
 }
