@@ -30,8 +30,6 @@ constexpr double k_Small_Deflection = 1e-5;
 constexpr double k_Cyclic_Fraction = 0.7211247851537042;
 // 0.5 * (1e-5)^(1/3): the static curve at 1e-5 y50 as a fraction of pu.
 constexpr double k_Limiting_Fraction = 0.010772173450159421;
-// Scale of the limiting modulus in SI units.
-constexpr double k_SI_Limiting_Scale = 0.1751268;
 constexpr double k_Strength_Warning_US = 8.680555555555555;  // 1250 psf in psi
 constexpr double k_Strength_Warning_SI = 59.850323725416665; // the same in kPa
 constexpr double k_Zero_Strength = 1e-10;
@@ -193,8 +191,8 @@ bool Compute_Station(ProblemModel& m, int a, int j, int first, Variant v, Statio
   s.p_c = k_Cyclic_Fraction * s.pu;
   s.p_r = s.p_c * s.zeq / s.Xr;
   if (v == Variant::Matlock) s.p_r = std::min(s.p_c, s.p_r);
+  // pu / y50 is a modulus in the run's own units (psi or kN/m2) in either system.
   s.E_lim = s.pu * k_Limiting_Fraction / (s.y50 * 3.0 * k_Small_Deflection);
-  if (si) s.E_lim *= k_SI_Limiting_Scale;
   s.cyclic = m.Opt.Loading != 0;
 
   cs.b = s.b;

@@ -217,18 +217,6 @@ TEST(SoftClay, SiCurveIsPrintedInMetres) {
   EXPECT_EQ(plot[1].substr(104), "Line 8(1): y(m),  p(kN/m),  for soft clay");
 }
 
-TEST(SoftClay, SiLimitingModulusCarriesItsScale) {
-  // At 2 m: Np = 3 + 8 (2) / 20 + 0.5 (2) / 0.6 = 5.46667, pu = 5.46667 (20)(0.6)
-  // = 65.6 kN/m; 0.5 (1e-5)^(1/3) pu / (3e-5 y50) = 785171.75 kN/m2, scaled
-  // by 0.1751268 in SI units: 137504.62 kN/m2.
-  test::Temp_Dir d;
-  auto m = test::PY_Model(d, test::PY_Input("1\n1 0 20\n8 20 0.02\n8 20 0.02\n", 20, "", true, 600));
-  test::Place_Nodes(*m, 40);
-  Compute_PY_Curves(*m, 1);
-  ASSERT_EQ(m->ErrorNumber, 0);
-  EXPECT_TRUE(Near(m->Nodes.Es[test::Node_At(*m, 2.0)], 137504.62, k_Tol_Hand));
-}
-
 // Sloping ground at 10 degrees: F1 = 1 / (1 + tan 10) = 0.85010377 for a
 // deflection towards the downhill side, F2 = cos 10 / (sqrt2 cos 55) =
 // 1.2140740 the other way; at 5 ft p(y50) = 0.5 (4.875 F) (66.667).

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "lateral_input.h"
 #include "test_util.h"
@@ -161,6 +163,102 @@ TEST(LateralRun, CrackedShaftUsesTheSecantOfItsMomentCurvatureCurve) {
   EXPECT_LT(ei_at_max, 0.8 * ei_uncracked);
   const double ei_tip = std::stod(nodes[100].substr(75, 15));
   EXPECT_NEAR(ei_tip, ei_uncracked, 1e-6 * ei_uncracked);
+}
+
+}  // namespace
+}  // namespace tulvo::test
+
+namespace tulvo::test {
+namespace {
+
+constexpr double k_M_Per_In = 0.0254;
+constexpr double k_M_Per_Ft = 0.3048;
+constexpr double k_KN_Per_Lb = 4.4482216152605e-3;
+constexpr double k_KPa_Per_Psi = k_KN_Per_Lb / (k_M_Per_In * k_M_Per_In);
+
+std::string Full(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.17g", v);
+  return text;
+}
+
+// The soft-clay example with every value converted to SI units.
+std::string Soft_Clay_Input_SI() {
+  const double pcf = k_KN_Per_Lb / (k_M_Per_Ft * k_M_Per_Ft * k_M_Per_Ft), psf = k_KPa_Per_Psi / 144.0;
+  const auto clay_line = [&](double gamma, double c, const char* e50) {
+    return Full(gamma * pcf) + " " + Full(c * psf) + " " + e50 + "\n";
+  };
+  const std::string layers = "2\n1 0.0 " + Full(20 * k_M_Per_Ft) + "\n" + clay_line(52.6, 300, "0.02") +
+                             clay_line(52.6, 500, "0.02") + "1 " + Full(20 * k_M_Per_Ft) + " " +
+                             Full(70 * k_M_Per_Ft) + "\n" + clay_line(55, 500, "0.01") + clay_line(55, 1000, "0.01");
+  const std::string shear = Full(20000 * k_KN_Per_Lb), axial = Full(100000 * k_KN_Per_Lb);
+  return Soft_Clay_Input({
+      {"Units USCS", "Units SI"},
+      {"MaxDeflectionLimit\n100.0", "MaxDeflectionLimit\n2.54"},
+      {"ConvergenceTolerance\n0.00001", "ConvergenceTolerance\n2.54E-7"},
+      {"60.0\n0\n24.0\n0.5\n36000\n29000000",
+       Full(60 * k_M_Per_Ft) + "\n0\n609.6\n12.7\n" + Full(36000 * k_KPa_Per_Psi) + "\n" +
+           Full(29e6 * k_KPa_Per_Psi)},
+      {"2\n1 0.0 20.0\n52.6 300 0.02\n52.6 500 0.02\n1 20.0 70.0\n55.0 500 0.01\n55.0 1000 0.01\n", layers},
+      {"1 1 20000 0 100000 1", "1 1 " + shear + " 0 " + axial + " 1"},
+      {"2 2 20000 0 100000 1", "2 2 " + shear + " 0 " + axial + " 1"},
+      {"1 5.0\n2 10.0\n3 25.0", "1 1.524\n2 3.048\n3 7.62"},
+  });
+}
+
+// A number of the node table and half a unit in its last printed digit
+// ("1085." 0.5, "0.11E+08" 5e5).
+struct Printed_Number {
+  double value, half_unit;
+};
+
+Printed_Number Parse_Printed(const std::string& cell) {
+  const size_t first = cell.find_first_not_of(' ');
+  const std::string t = cell.substr(first == std::string::npos ? cell.size() : first);
+  const size_t e = t.find('E'), dot = t.find('.');
+  const int decimals = static_cast<int>((e == std::string::npos ? t.size() : e) - dot - 1);
+  const int exponent = e == std::string::npos ? 0 : std::stoi(t.substr(e + 1));
+  return {std::stod(t), 0.5 * std::pow(10.0, exponent - decimals)};
+}
+
+// The soil spring column (Es*h) of every node table of the report, in order.
+std::vector<Printed_Number> Spring_Column(const std::vector<std::string>& report) {
+  constexpr size_t k_Spring_Column = 88, k_Cell = 10;  // ninth cell of 10 characters and a blank
+  std::vector<Printed_Number> springs;
+  bool in_table = false;
+  for (size_t k = 0; k < report.size(); ++k) {
+    const std::string& l = report[k];
+    if (l.find("Soil Spr.") != std::string::npos) {
+      in_table = true;
+      k += 3;  // the other heading lines and the dashes
+      continue;
+    }
+    if (in_table && l.size() < k_Spring_Column + k_Cell) in_table = false;
+    if (in_table) springs.push_back(Parse_Printed(l.substr(k_Spring_Column, k_Cell)));
+  }
+  return springs;
+}
+
+TEST(LateralRunUnits, SoftClayPileGivesTheSameDeflectionAndSpringsInUSAndSIUnits) {
+  const Run_Files us = Run_Lateral(Soft_Clay_Input());
+  const Run_Files si = Run_Lateral(Soft_Clay_Input_SI());
+  ASSERT_EQ(us.code, 0);
+  ASSERT_EQ(si.code, 0);
+  const double y_us = Report_Value(us.report, "Pile-head deflection             ");
+  const double y_si = Report_Value(si.report, "Pile-head deflection             ");
+  // Both printed with 8 decimals: half a unit of the last on either side.
+  EXPECT_NEAR(y_si, y_us * k_M_Per_In, 0.5e-8 * (1.0 + k_M_Per_In));
+
+  // The springs agree to the printed digits of the two reports (the deep
+  // ones print with only two digits in US units).
+  const std::vector<Printed_Number> us_k = Spring_Column(us.report), si_k = Spring_Column(si.report);
+  ASSERT_EQ(us_k.size(), 102u);  // every second node of 101, two cases
+  ASSERT_EQ(si_k.size(), us_k.size());
+  const double kn_per_m_per_lb_per_in = k_KN_Per_Lb / k_M_Per_In;
+  for (size_t k = 0; k < us_k.size(); ++k)
+    EXPECT_NEAR(si_k[k].value, us_k[k].value * kn_per_m_per_lb_per_in,
+                si_k[k].half_unit + us_k[k].half_unit * kn_per_m_per_lb_per_in)
+        << "row " << k + 1;
 }
 
 }  // namespace
