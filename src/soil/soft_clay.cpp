@@ -46,7 +46,7 @@ enum class Variant { Matlock, API };
 // Everything computed at one station.
 struct Station {
   double b = 0, c = 0, gamma = 0, J = 0, e50 = 0, pm = 1, ym = 1;
-  double Xr = 0, y50 = 0, Np_flat = 0, F1 = 1, F2 = 1, F = 1, pu = 0, p_c = 0, p_r = 0, E_lim = 0;
+  double Xr = 0, y50 = 0, Np_flat = 0, pu_flat = 0, F1 = 1, F2 = 1, F = 1, pu = 0, p_c = 0, p_r = 0, E_lim = 0;
   double z = 0, zeq = 0;
   bool cyclic = false;
 };
@@ -180,6 +180,9 @@ bool Compute_Station(ProblemModel& m, int a, int j, int first, Variant v, Statio
   if (v == Variant::Matlock && s.z > s.Xr) s.zeq = s.z;
 
   s.Np_flat = 3.0 + s.gamma * s.z / s.c + s.J * s.zeq / s.b;
+  // Np_flat c b; without strength (allowed at the first station of a layer)
+  // gamma z / c has no value and the product takes its limit gamma z b.
+  s.pu_flat = std::isfinite(s.Np_flat) ? s.Np_flat * s.c * s.b : s.gamma * s.z * s.b;
   const double theta = cs.EffectiveSlope, t = std::fabs(theta);
   s.F1 = 1.0 / (1.0 + std::tan(t));
   s.F2 = std::cos(t) * k_Sqrt_Half / std::cos(t + k_Pi_Over_4);
@@ -269,7 +272,7 @@ void Print_Block(ProblemModel& m, int a, int j, Variant v, const Station& s) {
     PY_Report_Real(m, "Epsilon_50", s.e50, 4);
     PY_Report_Real(m, "J (default value)", s.J, 4);
     PY_Report_Real(m, "Transition depth Xr", PY_Long_Length(m, s.Xr), 3, std::string(Trim_Right(u.LongLength)));
-    PY_Report_Real(m, "Static pu_s for flat ground", s.Np_flat * s.c * s.b, 3, line_load);
+    PY_Report_Real(m, "Static pu_s for flat ground", s.pu_flat, 3, line_load);
     PY_Report_Real(m, "Static pu_d for flat ground", 9.0 * s.c * s.b, 3, line_load);
   } else {
     if (us) {
@@ -281,7 +284,7 @@ void Print_Block(ProblemModel& m, int a, int j, Variant v, const Station& s) {
     }
     PY_Report_Real(m, "Epsilon_50", s.e50, 3);
     PY_Report_Real(m, "J parameter", s.J, 3);
-    PY_Report_Real(m, "pu_s", s.Np_flat * s.c * s.b, 3, line_load);
+    PY_Report_Real(m, "pu_s", s.pu_flat, 3, line_load);
     PY_Report_Real(m, "pu_d", 9.0 * s.c * s.b, 3, line_load);
   }
   PY_Report_Real(m, "y_50", s.y50, 5, length);

@@ -217,6 +217,45 @@ TEST(SoftClay, SiCurveIsPrintedInMetres) {
   EXPECT_EQ(plot[1].substr(104), "Line 8(1): y(m),  p(kN/m),  for soft clay");
 }
 
+// The flat-ground resistance pu_s = Np c b printed at the ground surface,
+// where Np = 3 + gamma z / c + J z_eq / b. With c = 0 there (allowed at the
+// first station of a layer) gamma z / c has no value; the line prints the
+// limit of the product, gamma z b = 0.
+struct Flat_Ground_Row {
+  const char* Name;
+  std::string Layers;
+  const char* Label;
+  const char* Value;  // lb/in
+};
+
+const Flat_Ground_Row k_Flat_Ground_Rows[] = {
+    // 3 c b = 3 (400 / 144)(24) = 200 lb/in.
+    {"soft_clay_at_the_surface", "1\n1 0 60\n50 400 0.02\n50 400 0.02\n", "Static pu_s for flat ground",
+     "     200.000"},
+    {"soft_clay_without_strength_at_the_surface", "1\n1 0 60\n50 0 0.02\n50 400 0.02\n",
+     "Static pu_s for flat ground", "       0.000"},
+    {"api_soft_clay_without_strength_at_the_surface", "1\n2 0 60\n50 0 0.02 0.5\n50 400 0.02 0.5\n", "pu_s",
+     "       0.000"},
+};
+
+class Flat_Ground_Pu : public testing::TestWithParam<Flat_Ground_Row> {};
+
+TEST_P(Flat_Ground_Pu, IsANumberAtTheGroundSurface) {
+  const Flat_Ground_Row& r = GetParam();
+  test::Temp_Dir d;
+  auto m = test::PY_Model(d, test::PY_Input(r.Layers, 60));
+  test::Place_Nodes(*m, 60);
+  test::Place_Output_Depths(*m, {0.0});
+  Print_PY_Curves_Of_Layers(*m);
+  ASSERT_EQ(m->ErrorNumber, 0);
+  const std::string report = test::Finish_Report(*m);
+  EXPECT_TRUE(Contains_Line(test::Read_Lines(d / "report.txt"), Label_Line(r.Label, r.Value, "lb/in"))) << report;
+  EXPECT_FALSE(Contains_Text(report, "NaN")) << report;
+}
+
+INSTANTIATE_TEST_SUITE_P(SoftClay, Flat_Ground_Pu, testing::ValuesIn(k_Flat_Ground_Rows),
+                         [](const testing::TestParamInfo<Flat_Ground_Row>& i) { return std::string(i.param.Name); });
+
 // Sloping ground at 10 degrees: F1 = 1 / (1 + tan 10) = 0.85010377 for a
 // deflection towards the downhill side, F2 = cos 10 / (sqrt2 cos 55) =
 // 1.2140740 the other way; at 5 ft p(y50) = 0.5 (4.875 F) (66.667).
