@@ -71,8 +71,8 @@ const Profile_Row k_Profiles[] = {
 std::string Deck(const Profile_Row& p, double head_ft) {
   std::string layers = std::to_string(p.Layers.size()) + "\n";
   for (const Layer& l : p.Layers)
-    layers += std::to_string(l.Criterion) + " " + std::to_string(l.Top_ft + head_ft) + " " + std::to_string(l.Bottom_ft + head_ft) +
-              "\n" + l.Top_Line + "\n" + l.Bottom_Line + "\n";
+    layers += std::to_string(l.Criterion) + " " + std::to_string(l.Top_ft + head_ft) + " " +
+              std::to_string(l.Bottom_ft + head_ft) + "\n" + l.Top_Line + "\n" + l.Bottom_Line + "\n";
   std::string depths = std::to_string(p.Curve_Depths_ft.size()) + "\n";
   for (size_t j = 0; j < p.Curve_Depths_ft.size(); ++j)
     depths += std::to_string(j + 1) + " " + std::to_string(p.Curve_Depths_ft[j] + head_ft) + "\n";
@@ -83,6 +83,8 @@ std::string Deck(const Profile_Row& p, double head_ft) {
       {"3\n1 5.0\n2 10.0\n3 25.0\n", depths},
   });
 }
+
+constexpr size_t k_Points = 17;  // points of every printed curve
 
 // The (y, p) points of every printed curve, in order, from the plot records.
 std::vector<std::pair<double, double>> Printed_Points(const Run_Files& f) {
@@ -109,15 +111,17 @@ TEST_P(Ground_Surface, RaisingThePileHeadLeavesTheCurvesBelowTheGroundUnchanged)
   ASSERT_LE(at_ground.code, 0);
   ASSERT_LE(raised.code, 0);
   const auto a = Printed_Points(at_ground), b = Printed_Points(raised);
-  ASSERT_EQ(a.size(), 17u * p.Curve_Depths_ft.size());
+  ASSERT_EQ(a.size(), k_Points * p.Curve_Depths_ft.size());
   ASSERT_EQ(b.size(), a.size());
   // One message per curve that moved: its depth and its first differing point.
-  for (size_t k = 0; k < a.size(); ++k) {
-    if (Same(a[k].first, b[k].first) && Same(a[k].second, b[k].second)) continue;
-    ADD_FAILURE() << "curve at " << p.Curve_Depths_ft[k / 17] << " ft, point " << k % 17 + 1 << ": (y, p) = ("
-                  << a[k].first << ", " << a[k].second << ") with the head at the ground, (" << b[k].first << ", "
-                  << b[k].second << ") 5 ft above";
-    k = (k / 17 + 1) * 17 - 1;
+  for (size_t c = 0; c < p.Curve_Depths_ft.size(); ++c) {
+    for (size_t k = c * k_Points; k < (c + 1) * k_Points; ++k) {
+      if (Same(a[k].first, b[k].first) && Same(a[k].second, b[k].second)) continue;
+      ADD_FAILURE() << "curve at " << p.Curve_Depths_ft[c] << " ft, point " << k % k_Points + 1 << ": (y, p) = ("
+                    << a[k].first << ", " << a[k].second << ") with the head at the ground, (" << b[k].first << ", "
+                    << b[k].second << ") 5 ft above";
+      break;
+    }
   }
 }
 
