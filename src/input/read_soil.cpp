@@ -22,6 +22,7 @@
 #include "input/reader.h"
 #include "model/criteria.h"
 #include "model/problem_model.h"
+#include "soil/soil.h"
 
 namespace tulvo {
 
@@ -100,10 +101,31 @@ void Bad_Criterion_Error(ProblemModel& m, int a, int criterion) {
                     "Enter a criterion number of 1 to 18 for every soil layer.");
 }
 
+// Input error 54 for a point of a user p-y curve that would give the pile a
+// spring of no meaning: the secant modulus p/y is taken down to y = 0, so a
+// curve must start at the origin (any other first point makes p/y run to
+// infinity near zero deflection), and a negative p would give a negative
+// soil modulus, soil pushing the pile on the way it moves. The line of the
+// point is quoted.
+bool User_Point_Usable(ProblemModel& m, int a, bool top, int j, double y, double p) {
+  std::string fault;
+  if (j == 1 && (y != 0.0 || p != 0.0))
+    fault = "does not start at the origin: its first point must be y = 0, p = 0.";
+  else if (p < 0.0)
+    fault = "has a negative soil resistance p at point " + Fmt_I(j, 0) + ".";
+  if (fault.empty()) return true;
+  Input_Error_Block(m, k_Inp_User_Curve,
+                    {"The user p-y curve at the " + Side_Text(top) + " of " + Layer_Text(a) + " in " + Where(m), fault,
+                     "The line reads:", Quoted_Line(m)},
+                    "Start every user p-y curve at the point 0 0 and give no negative soil resistance p.");
+  return false;
+}
+
 // The point lines "y p" of a user-input p-y curve, after the property line
 // that gave their count.
 // A count beyond the curve's storage is refused (input error 35) rather than
-// cut short, and the point is left without a curve.
+// cut short, and the point is left without a curve; a point off the origin
+// first, or with p < 0, is refused as it is read (input error 54).
 bool Read_User_Curve(ProblemModel& m, int a, bool top, SoilPropertyPoint& p) {
   if (p.UserCurvePoints < 0 || p.UserCurvePoints > k_Max_User_PY_Points) {
     const int count = p.UserCurvePoints;
@@ -120,6 +142,7 @@ bool Read_User_Curve(ProblemModel& m, int a, bool top, SoilPropertyPoint& p) {
                              " of the user p-y curve at the " + Side_Text(top) + " of " + Layer_Text(a) +
                              ": deflection y and soil resistance p";
     if (!Read_Fields(m, {p.UserCurveY[j], p.UserCurveP[j]}, what)) return false;
+    if (!User_Point_Usable(m, a, top, j, p.UserCurveY[j], p.UserCurveP[j])) return false;
   }
   return true;
 }
@@ -184,9 +207,10 @@ bool Read_Property_Line(ProblemModel& m, int a, bool top, SoilPropertyPoint& p, 
 //           data is cleared first, so unread properties hold 0.
 //   Errors: input error 61 (top layer range), 35 (more than 80 layers, or
 //           more than 49 points in a user p-y curve), 36 (criterion number
-//           outside 1..18), 32 (end of file), 33/34 (missing or malformed
-//           value). After an error the layers read completely before it are
-//           kept and counted; XGS is left as it was.
+//           outside 1..18), 54 (a user p-y curve whose first point is not
+//           0 0, or with a negative p), 32 (end of file), 33/34 (missing or
+//           malformed value). After an error the layers read completely
+//           before it are kept and counted; XGS is left as it was.
 void Read_Soil_Layers(ProblemModel& m) {
   m.In.SectionName = "SOIL LAYERS";
   Write_Text_Line(m.RunMsg, "Reading soil layering data");

@@ -9,8 +9,8 @@
 ** integral over all real layers above (F0): found by marching down in 1 cm
 ** steps with the trapezoid rule. Only criteria with a shallow and a deep
 ** expression for pu are searched (soft and stiff clays, the two sands,
-** cemented silt); other layers keep their true depths, and rock ends the
-** correction for the layers below it.
+** cemented silt); other layers keep their true depths, and rock (or an
+** elastic subgrade) ends the correction for the layers below it.
 ** The sand rows use the empirical factors declared in soil.h: the "Sand    "
 ** A factors (Sand_Polynomial_A_B, Sand_Table_A_B) are defined with the sand
 ** criteria in sand.cpp; Stiff_Clay_Free_Water_A, shared with the stiff-clay
@@ -73,9 +73,15 @@ Search_Kind Search_Kind_Of(int criterion) {
   }
 }
 
+// Layers that end the correction for themselves and every layer below.
+// An elastic subgrade is one of them: its linear spring has no ultimate
+// resistance to integrate, so the layers below it cannot be given an
+// equivalent depth and keep their true depths. The p-y pass counts it as a
+// rock-type layer for the same reason, so the table and the curves below it
+// agree.
 bool Is_Rock_For_Layering(int criterion) {
   return criterion == k_Weak_Rock || criterion == k_Vuggy_Limestone || criterion == k_Piedmont ||
-         criterion == k_Massive_Rock || criterion == k_Frozen_Soil;
+         criterion == k_Massive_Rock || criterion == k_Frozen_Soil || criterion == k_Elastic_Subgrade;
 }
 
 // Earth-pressure terms of a friction angle in degrees.

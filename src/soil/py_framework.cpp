@@ -138,6 +138,19 @@ void Rock_Bookkeeping(ProblemModel& m, int a) {
   }
 }
 
+// True when layer a should give springs above the last node but holds no
+// node, so that the soil of the layer would silently be left out. An
+// equivalent depth does not excuse it: the layering correction gives every
+// layer one. A layer below a rock-type layer is excused (the pass counts the
+// rock layers above it so far, since a layer without nodes is never flagged
+// itself), and so is a code that gives no springs anyway.
+bool Lacks_Its_Springs(const ProblemModel& m, int a, int last_node) {
+  const SoilLayer& layer = m.Layers[a];
+  if (layer.i_TopNodeInLayer != 0 || last_node < 1 || !Row_Of(m, a).Has_Curves) return false;
+  if (layer.XLayerTop >= m.Nodes.XVertical[last_node]) return false;
+  return !layer.b_BelowRockLayer && m.PY.RockLayerCount == 0;
+}
+
 // Runtime error 29: layer a lies above the last node but holds none.
 void Thin_Layer_Error(ProblemModel& m, int a) {
   const SoilLayer& layer = m.Layers[a];
@@ -199,9 +212,7 @@ void Compute_PY_Curves(ProblemModel& m, int i_Iteration) {
       if (m.ErrorNumber > 0) return;
       if (ran) Rock_Bookkeeping(m, a);
     }
-    if (i_Iteration == 1 && a > 1 && layer.i_TopNodeInLayer == 0 && last_node >= 1 &&
-        layer.XLayerTop < m.Nodes.XVertical[last_node] &&
-        layer.EquivalentDepthTop == k_Equivalent_Depth_Not_Computed && !layer.b_BelowRockLayer) {
+    if (i_Iteration == 1 && a > 1 && Lacks_Its_Springs(m, a, last_node)) {
       Thin_Layer_Error(m, a);
       return;
     }

@@ -84,9 +84,10 @@ constexpr int k_Status_Interface_Not_Found = 999;
 //           b_BelowRockLayer of layers processed after a rock layer (never
 //           cleared). On iteration 1 a modulus that is not a number becomes 0.
 //   Errors: those of the criteria and lookups; runtime error 29 (iteration 1:
-//           a layer above the last node without a node, an equivalent depth
-//           or rock above); 58 (criterion not in this build); input error 44
-//           (y-multiplier <= 0). Es of later layers are left as they were.
+//           a layer of a code with springs, above the last node, without a
+//           node and without rock above it); 58 (criterion not in this
+//           build); input error 44 (y-multiplier <= 0). Es of later layers
+//           are left as they were.
 //   Needs : the nodes assigned to layers; Compute_Layering_Correction run.
 void Compute_PY_Curves(ProblemModel& m, int i_Iteration);
 

@@ -40,12 +40,14 @@ constexpr int k_Group_User = 4;
 constexpr int k_Group_Subgrade = 5;
 
 // Group of each criterion 1..20; "Cem Silt" is settled by its strength.
+// Piedmont residual soil is a cohesive soil, but its curves come from field
+// tests and its points hold no undrained strength (see fn_c).
 constexpr int k_Groups[k_Number_Of_Criteria + 1] = {
     k_Group_None,
     k_Group_Cohesive, k_Group_Cohesive, k_Group_Cohesive, k_Group_Cohesive, k_Group_Cohesive,     // 1-5 clays
     k_Group_Cohesionless, k_Group_Cohesionless, k_Group_Cohesionless, k_Group_Cohesionless,       // 6-9 sands
     k_Group_Rock, k_Group_Rock,                                                                    // 10, 11
-    k_Group_None,                                                                                  // 12 Piedmont
+    k_Group_Cohesive,                                                                              // 12 Piedmont
     k_Group_Rock,                                                                                  // 13
     k_Group_Cohesionless,                                                                          // 14 loess
     k_Group_Cohesive,                                                                              // 15 (see below)
@@ -331,6 +333,13 @@ double fn_c(ProblemModel& m, double x) {
   const bool b_strong = b == k_Group_Cohesive || b == k_Group_Rock;
   const bool a_weak = a == k_Group_Cohesionless || a == k_Group_User || a == k_Group_Subgrade;
   const bool b_weak = b == k_Group_Cohesionless || b == k_Group_User || b == k_Group_Subgrade;
+  // A Piedmont layer holds no strength of its own: next to a clay or a rock
+  // the neighbour's strength stands, rather than a mean with the zero that
+  // the Piedmont point holds.
+  const bool piedmont_a = m.Layers[ktop].i_SoilLayer_py_Type == k_Piedmont;
+  const bool piedmont_b = m.Layers[ktop + 1].i_SoilLayer_py_Type == k_Piedmont;
+  if (piedmont_a && !piedmont_b && b_strong) return c_b;
+  if (piedmont_b && !piedmont_a && a_strong) return c_a;
   if (a == b && a_strong) return 0.5 * (c_a + c_b);
   if (a == k_Group_Cohesive && b == k_Group_Rock) return Cohesive_Rock_Interface(c_a, c_b);
   if (a == k_Group_Rock && b == k_Group_Cohesive) return Cohesive_Rock_Interface(c_b, c_a);

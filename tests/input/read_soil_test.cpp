@@ -96,6 +96,13 @@ const Bad_Row k_Bad_Rows[] = {
      "Expected: point 2 of 2 of the user p-y curve at the top of soil layer 1: deflection y and soil resistance p."},
     {"end_of_file_inside_user_curve", "1\n17 0 10\n110 3\n0 0\n0.5 100\n", 32,
      "Expected: point 3 of 3 of the user p-y curve at the top of soil layer 1"},
+    // p/y is taken down to y = 0: a curve off the origin there, or a negative p, gives no spring.
+    {"user_curve_first_point_off_the_origin", "1\n17 0 10\n110 2\n0.2 40\n0.6 100\n", 54,
+     "Problem:  The user p-y curve at the top of soil layer 1 in line 4 of the input data file (section SOIL LAYERS)"},
+    {"user_curve_starting_with_a_resistance", "1\n17 0 10\n110 2\n0 5\n1 20\n", 54,
+     "          does not start at the origin: its first point must be y = 0, p = 0."},
+    {"user_curve_negative_p_at_the_bottom", "1\n17 0 10\n110 2\n0 0\n1 20\n110 3\n0 0\n0.5 -10\n1 20\n", 54,
+     "          \"0.5 -10\""},
 };
 
 class Soil_Bad_Input : public testing::TestWithParam<Bad_Row> {};
@@ -251,7 +258,7 @@ const Layout_Row k_Layout_Rows[] = {
       {"Epsilon50", 104, 204},
       {"K", 105, 205}}},
     {"Elast_SG", 16, "101 102\n201 202\n", {{"GammaEff", 101, 201}, {"SubgradeModulus", 102, 202}}},
-    {"User_py", 17, "101 2\n0.5 10\n1.5 20\n201 1\n2.5 30\n",
+    {"User_py", 17, "101 2\n0 0\n1.5 20\n201 1\n0 0\n",
      {{"GammaEff", 101, 201}, {"UserCurvePoints", 2, 1}, {"UserCurveDepth", 0, 10}}},
     // Frozen soil consumes only its header line and still counts as a layer.
     {"Frz_Soil", 18, "", {}},
@@ -330,7 +337,7 @@ TEST(Soil_User_Curves, FullCurveBelowLayerFortyAndAnEmptyCurveReadNoExtraLines) 
   for (int a = 1; a <= 44; ++a)
     text += "1 " + std::to_string(a - 1) + " " + std::to_string(a) + "\n100 500 0.02\n100 500 0.02\n";
   text += "17 44 45\n110 49\n";
-  for (int j = 1; j <= 49; ++j) text += std::to_string(0.1 * j) + " " + std::to_string(10 * j) + "\n";
+  for (int j = 1; j <= 49; ++j) text += std::to_string(0.1 * (j - 1)) + " " + std::to_string(10 * (j - 1)) + "\n";
   text += "120 0\nNEXT\n";
   Temp_Dir dir;
   Read_Result r = Read_Block(dir, text);
@@ -338,10 +345,10 @@ TEST(Soil_User_Curves, FullCurveBelowLayerFortyAndAnEmptyCurveReadNoExtraLines) 
   const SoilPropertyPoint& top = r.M->SoilPoints[89];
   const SoilPropertyPoint& bottom = r.M->SoilPoints[90];
   EXPECT_EQ(top.UserCurvePoints, 49);
-  EXPECT_DOUBLE_EQ(top.UserCurveY[1], 0.1);
-  EXPECT_DOUBLE_EQ(top.UserCurveP[1], 10);
-  EXPECT_DOUBLE_EQ(top.UserCurveY[49], 4.9);
-  EXPECT_DOUBLE_EQ(top.UserCurveP[49], 490);
+  EXPECT_DOUBLE_EQ(top.UserCurveY[2], 0.1);
+  EXPECT_DOUBLE_EQ(top.UserCurveP[2], 10);
+  EXPECT_DOUBLE_EQ(top.UserCurveY[49], 4.8);
+  EXPECT_DOUBLE_EQ(top.UserCurveP[49], 480);
   EXPECT_DOUBLE_EQ(top.UserCurveDepth, 44);
   EXPECT_EQ(bottom.UserCurvePoints, 0);
   EXPECT_DOUBLE_EQ(bottom.GammaEff, 120);

@@ -133,6 +133,9 @@ TEST(Layering, RockAndTheLayersBelowItKeepTheirTrueDepths) {
   EXPECT_TRUE(Contains_Text(report, "   30.0000     30.0000      No      " + rock_tail + "\n"));
 }
 
+// Elastic subgrade 0-3 ft over sand 3-60 ft.
+const std::string k_Subgrade_Over_Sand = "2\n16 0 3\n60 100\n60 100\n6 3 60\n60 30 0\n60 30 0\n";
+
 struct True_Depth_Row {
   const char* Name;
   std::string Layers;
@@ -160,6 +163,9 @@ const True_Depth_Row k_True_Depth_Rows[] = {
     // surface, not 0/0.
     {"nothing_to_meet_gives_the_surface",
      "2\n1 0 10\n0 0 0.02\n0 0 0.02\n4 10 60\n0 0 0.005\n0 0 0.005\n", 60, 2, 0.0},
+    // A linear spring has no ultimate resistance to integrate: the sand
+    // below keeps its true depth, as the sand curve uses it.
+    {"sand_under_an_elastic_subgrade", k_Subgrade_Over_Sand, 60, 2, 36.0},
 };
 
 class Layering_Keeps : public testing::TestWithParam<True_Depth_Row> {};
@@ -212,6 +218,24 @@ TEST_P(Layering_Search, GoesDeeperUnderAStrongerLayer) {
 
 INSTANTIATE_TEST_SUITE_P(Layering, Layering_Search, testing::ValuesIn(k_Kind_Rows),
                          [](const testing::TestParamInfo<Kind_Row>& i) { return std::string(i.param.Name); });
+
+TEST(Layering, ElasticSubgradeEndsTheCorrectionInTheTableAndInTheCurveBelow) {
+  test::Temp_Dir d;
+  auto m = test::PY_Model(d, test::PY_Input(k_Subgrade_Over_Sand, 60));
+  Compute_Layering_Correction(*m);
+  test::Place_Nodes(*m, 60);
+  Compute_PY_Curves(*m, 1);
+  test::Place_Output_Depths(*m, {120.0});
+  Print_PY_Curves_Of_Layers(*m);
+  ASSERT_EQ(m->ErrorNumber, 0);
+  const std::string report = test::Finish_Report(*m);
+  const auto lines = test::Read_Lines(d / "report.txt");
+  const std::string rock_tail = "    Yes   " + std::string("  ") + "    N.A.    " + "  " + "    N.A.    ";
+  EXPECT_TRUE(Contains_Text(report, "    3.0000      3.0000      No      " + rock_tail + "\n")) << report;
+  EXPECT_TRUE(Contains_Line(lines, "This layer is below one or more layers of rock. In this case, the layering "));
+  EXPECT_TRUE(
+      Contains_Line(lines, test::Label_Line("Equiv. depth of p-y curve below ground surface", "      10.000", "ft")));
+}
 
 TEST(Layering, LayerThatIsNotSearchedStillCountsInTheIntegralBelow) {
   test::Temp_Dir d;

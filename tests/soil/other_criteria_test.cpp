@@ -234,10 +234,7 @@ const User_Row k_User_Rows[] = {
     {"between_points", k_User, 0.75, 250.0 / 0.75},
     {"beyond_the_last_point", k_User, 3.0, 360.0 / 3.0},
     {"zero_deflection_takes_the_first_segment_slope", k_User, 0.0, 400.0},
-    // Curves starting at y = 0.2: (0.2, 40) (0.6, 100), both ends alike; at
-    // y = 0.1 the first segment extends: 40 - 0.1 (60 / 0.4) = 25.
-    {"below_the_first_point_extends_the_first_segment",
-     "1\n17 0 60\n60 2\n0.2 40\n0.6 100\n60 2\n0.2 40\n0.6 100\n", 0.1, 25.0 / 0.1},
+    // A curve that does not start at the origin is refused by the reader (read_soil_test).
 };
 
 class User_Curve : public testing::TestWithParam<User_Row> {};
@@ -294,11 +291,11 @@ struct Bad_Curve_Row {
 };
 
 const Bad_Curve_Row k_Bad_Curve_Rows[] = {
-    {"one_point", "1\n17 0 60\n60 1\n0.5 100\n60 2\n0 0\n1 100\n", "          has 1 points; at least 2 are needed."},
+    {"one_point", "1\n17 0 60\n60 1\n0 0\n60 2\n0 0\n1 100\n", "          has 1 points; at least 2 are needed."},
     {"no_points_at_the_bottom", "1\n17 0 60\n60 2\n0 0\n1 100\n60 0\n", "          has 0 points; at least 2 are needed."},
     {"y_not_increasing", "1\n17 0 60\n60 3\n0 0\n1 100\n1 120\n60 2\n0 0\n1 100\n",
      "          has y of point 3 not greater than y of point 2."},
-    {"second_point_at_zero", "1\n17 0 60\n60 3\n-1 -100\n0 0\n1 100\n60 2\n0 0\n1 100\n",
+    {"second_point_at_zero", "1\n17 0 60\n60 3\n0 0\n0 0\n1 100\n60 2\n0 0\n1 100\n",
      "          has its second point at y = 0, so its initial modulus p2/y2 has no value."},
 };
 

@@ -7,11 +7,13 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/errors.h"
 #include "model/problem_model.h"
 #include "soil/soil.h"
 #include "soil_fixture.h"
+#include "solver/lateral_input.h"
 #include "test_util.h"
 
 namespace tulvo {
@@ -109,33 +111,53 @@ TEST(PYPass, LayerOfNoThicknessGetsNoEstimate) {
       lines, "          The layer has no thickness, so no number of pile increments gives it a nodal point."));
 }
 
+// Layer 2 holds no node in every row; whether the first iteration stops
+// depends on what lies around it and on what the run has computed so far.
 struct Thin_Row {
   const char* Name;
+  std::string Input;
   int Iteration;
-  bool Equivalent_Depth;
-  bool Below_Rock;
+  bool Layering;    // the layering correction runs first, as in a real run
+  bool Below_Rock;  // layer 2 flagged below rock by an earlier pass
+  int Error_Number;
 };
+
+const std::string k_Clay_Above = "1 0 30.25\n" + k_Clay_Line + k_Clay_Line;
+const std::string k_Clay_Below = "1 30.75 60\n" + k_Clay_Line + k_Clay_Line;
 
 const Thin_Row k_Thin_Rows[] = {
-    {"later_iteration", 2, false, false},
-    {"layer_with_an_equivalent_depth", 1, true, false},
-    {"layer_below_rock", 1, false, true},
+    {"later_iteration", Thin_Layer_Input(), 2, false, false, 0},
+    {"layer_below_rock", Thin_Layer_Input(), 1, false, true, 0},
+    // Every layer has an equivalent depth after the correction; it gives the layer no spring.
+    {"layer_with_an_equivalent_depth", Thin_Layer_Input(), 1, true, false, 229},
+    {"sand_between_clays_after_the_layering_correction",
+     test::PY_Input("3\n" + k_Clay_Above + "6 30.25 30.75\n60 30 0\n60 30 0\n" + k_Clay_Below, 60), 1, true, false,
+     229},
+    // An elastic subgrade with nodes above counts as a rock-type layer.
+    {"layer_under_a_rock_type_layer_with_nodes",
+     test::PY_Input("3\n16 0 30.25\n60 100\n60 100\n1 30.25 30.75\n" + k_Clay_Line + k_Clay_Line + k_Clay_Below, 60),
+     1, true, false, 0},
+    // Frozen soil gives no springs, so a node would add none.
+    {"frozen_soil", test::PY_Input("3\n6 0 30.25\n60 30 0\n60 30 0\n18 30.25 30.75\n" + k_Clay_Below, 60), 1, true,
+     false, 0},
 };
 
-class Thin_Layer_Excused : public testing::TestWithParam<Thin_Row> {};
+class Thin_Layer : public testing::TestWithParam<Thin_Row> {};
 
-TEST_P(Thin_Layer_Excused, Passes) {
+TEST_P(Thin_Layer, StopsTheFirstIterationUnlessExcused) {
   const Thin_Row& r = GetParam();
   test::Temp_Dir d;
-  auto m = test::PY_Model(d, Thin_Layer_Input());
+  auto m = test::PY_Model(d, r.Input);
+  if (r.Layering) Compute_Layering_Correction(*m);
+  ASSERT_EQ(m->ErrorNumber, 0);
   test::Place_Nodes(*m, 60);
-  if (r.Equivalent_Depth) m->Layers[2].EquivalentDepthTop = 363.0;
+  ASSERT_EQ(m->Layers[2].i_TopNodeInLayer, 0);
   m->Layers[2].b_BelowRockLayer = r.Below_Rock;
   Compute_PY_Curves(*m, r.Iteration);
-  EXPECT_EQ(m->ErrorNumber, 0) << test::Finish_Report(*m);
+  EXPECT_EQ(m->ErrorNumber, r.Error_Number) << test::Finish_Report(*m);
 }
 
-INSTANTIATE_TEST_SUITE_P(PYPass, Thin_Layer_Excused, testing::ValuesIn(k_Thin_Rows),
+INSTANTIATE_TEST_SUITE_P(PYPass, Thin_Layer, testing::ValuesIn(k_Thin_Rows),
                          [](const testing::TestParamInfo<Thin_Row>& i) { return std::string(i.param.Name); });
 
 TEST(PYPass, LayerBelowTheLastNodeIsNoThinLayer) {
@@ -148,6 +170,58 @@ TEST(PYPass, LayerBelowTheLastNodeIsNoThinLayer) {
   Compute_PY_Curves(*m, 1);
   EXPECT_EQ(m->ErrorNumber, 0);
 }
+
+// ---------------------------------------------------------------- whole runs
+
+// The soft-clay pipe pile of examples/ (60 ft, 100 increments: nodes 0.6 ft
+// apart, printed curves at 5, 10 and 25 ft) on another soil profile.
+struct Deck_Row {
+  const char* Name;
+  const char* Layers;
+  int Run_Code;
+  std::vector<std::string> Report_Lines;  // lines the report must hold
+};
+
+const Deck_Row k_Deck_Rows[] = {
+    // Sand from 20.45 to 20.95 ft lies between the nodes at 20.4 and 21.0 ft.
+    {"thin_sand_between_nodes",
+     "3\n1 0.0 20.45\n52.6 300 0.02\n52.6 500 0.02\n6 20.45 20.95\n60 30 0\n60 30 0\n"
+     "1 20.95 70.0\n55.0 500 0.01\n55.0 1000 0.01\n",
+     229,
+     {"Problem:  The thickness of layer 2 was too thin to contain a nodal point.",
+      "Solution: Increase the number of pile increments. Up to 500 pile increments are allowed in Tulvo."}},
+    // The clay's bottom point lies on the interface in the layering correction.
+    {"soft_clay_over_piedmont",
+     "2\n1 0.0 20.0\n52.6 300 0.02\n52.6 500 0.02\n12 20.0 70.0\n55 1 20 0 0 0\n55 1 30 0 0 0\n", 0,
+     {"p-y Curve Computed Using the Piedmont Residual Soil Criteria"}},
+    // The node at 30 ft lies on the interface and belongs to the clay.
+    {"piedmont_over_soft_clay_with_a_node_on_the_interface",
+     "2\n12 0.0 30.0\n52.6 1 20 0 0 0\n52.6 1 20 0 0 0\n1 30.0 70.0\n55.0 500 0.01\n55.0 1000 0.01\n", 0,
+     {"p-y Curve Computed Using the Piedmont Residual Soil Criteria"}},
+    {"user_curve_off_the_origin",
+     "1\n17 0.0 70.0\n52.6 2\n0.2 40\n0.6 100\n52.6 2\n0.2 40\n0.6 100\n", 154,
+     {"          does not start at the origin: its first point must be y = 0, p = 0.",
+      "                    \"0.2 40\""}},
+    // The sand's table row and its curve both take the true depth.
+    {"elastic_subgrade_over_sand",
+     "2\n16 0.0 3.0\n52.6 100\n52.6 100\n6 3.0 70.0\n60 30 0\n60 30 0\n", 0,
+     {"  2        3.0000      3.0000      No          Yes         N.A.          N.A.    ",
+      "This layer is below one or more layers of rock. In this case, the layering "}},
+};
+
+class Soil_Deck : public testing::TestWithParam<Deck_Row> {};
+
+TEST_P(Soil_Deck, EndsAsTheSoilRequires) {
+  const Deck_Row& r = GetParam();
+  const std::string example_layers =
+      "2\n1 0.0 20.0\n52.6 300 0.02\n52.6 500 0.02\n1 20.0 70.0\n55.0 500 0.01\n55.0 1000 0.01\n";
+  const test::Run_Files f = test::Run_Lateral(test::Soft_Clay_Input({{example_layers, r.Layers}}));
+  EXPECT_EQ(f.code, r.Run_Code);
+  for (const std::string& line : r.Report_Lines) EXPECT_TRUE(Contains_Line(f.report, line)) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(PYPass, Soil_Deck, testing::ValuesIn(k_Deck_Rows),
+                         [](const testing::TestParamInfo<Deck_Row>& i) { return std::string(i.param.Name); });
 
 // ---------------------------------------------------------------- print mode
 

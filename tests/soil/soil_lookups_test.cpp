@@ -68,7 +68,12 @@ const Interface_Row k_Interface_Rows[] = {
     {"cohesionless_cemented_silt_over_sand", Layer(15, 0, 10, "110 0 30 0.01 0"), Layer(6, 10, 30, k_Sand_Line), 30,
      0.0, 0},
     {"at_the_pile_tip_the_upper_layer", Clay(0, 10, 400), Clay(10, 30, 800), 10, 400.0 / 144.0, 0},
-    {"piedmont_over_clay_is_no_known_pair", Layer(12, 0, 10, "110 1 20 0 0 0"), Clay(10, 30, 800), 30, 0.0, 230},
+    // Piedmont residual soil is cohesive but holds no strength: the neighbour's stands.
+    {"piedmont_over_clay_takes_the_clay", Layer(12, 0, 10, "110 1 20 0 0 0"), Clay(10, 30, 800), 30, 800.0 / 144.0, 0},
+    {"clay_over_piedmont_takes_the_clay", Clay(0, 10, 400), Layer(12, 10, 30, "110 1 20 0 0 0"), 30, 400.0 / 144.0, 0},
+    {"piedmont_over_rock_takes_the_rock", Layer(12, 0, 10, "110 1 20 0 0 0"), Layer(10, 10, 30, k_Weak_Rock_Line), 30,
+     1000.0, 0},
+    {"frozen_soil_over_clay_is_no_known_pair", "18 0 10\n", Clay(10, 30, 800), 30, 0.0, 230},
     {"user_curve_over_sand_is_no_known_pair", Layer(17, 0, 10, "110 2\n0 0\n1 100", "110 2\n0 0\n1 100"),
      Layer(6, 10, 30, k_Sand_Line), 30, 0.0, 230},
 };
