@@ -11,7 +11,8 @@
 ** force (central differences), and, when Newton stalls on a flat force
 ** function or runs out of iterations, by bracketing and bisection; a depth
 ** is accepted only when the force residual is small against the sum of the
-** slice force magnitudes. The moment of the slice forces about mid-depth
+** slice force magnitudes; the Cracked and Yielded flags come from the
+** accepted depth only. The moment of the slice forces about mid-depth
 ** gives M, and EI = M / curvature.
 ** Limits: 150 points per curve, 100 thrusts, 1,000 iterations per point.
 ** Choices where the behaviour is open:
@@ -766,15 +767,22 @@ void Find_Neutral_Axis(ProblemModel& m, int k, int j) {
   const double T = w.Thrust[k];
   const double delta = w.IsSI ? k_Delta_SI : k_Delta_US;
   const double tol = w.IsSI ? k_Tol_SI : k_Tol_US;
+  // The trial depths of the search are no states of the section: a depth far
+  // from equilibrium can crack the concrete of a fully compressed section or
+  // yield its steel. The flags carried in from the earlier points are kept
+  // here and raised again only by the accepted state.
+  const bool cracked = w.Cracked, yielded = w.Yielded;
   double c = w.c;
   if (std::fabs(c) > w.h) c = w.h / 2.0;
   double f_best = 0.0, c_best = c;
+  double c_state = c;  // depth of the last evaluation of the last iteration
   bool converged = false;
   for (int n = 1; n < k_Newton_Limit; ++n) {
     const double f = Compute_Total_Force(m, c) - T;
     const double abs_force = w.AbsForce;
     const double F_minus = Compute_Total_Force(m, c - delta);
     const double F_plus = Compute_Total_Force(m, c + delta);
+    c_state = c + delta;
     const double slope = (F_plus - F_minus) / (2.0 * delta);
     if (n == 1 || std::fabs(f) < std::fabs(f_best)) {
       f_best = f;
@@ -794,21 +802,22 @@ void Find_Neutral_Axis(ProblemModel& m, int k, int j) {
     }
   }
   if (!converged) {
-    const bool cracked = w.Cracked, yielded = w.Yielded;
     double root = c_best;
     const bool ok = Bracket_Neutral_Axis(m, T, c_best, tol, root);
-    // The wide samples of the search are no states of the section.
-    w.Cracked = cracked;
-    w.Yielded = yielded;
     if (!ok) {
+      w.Cracked = cracked;
+      w.Yielded = yielded;
       Neutral_Axis_Error(m);
       return;
     }
     c = root;
-    Compute_Total_Force(m, c);
-    Compute_Total_Force(m, c - delta);
-    Compute_Total_Force(m, c + delta);
+    c_state = c + delta;
   }
+  // The accepted state: the slice stresses that the point's moment and
+  // stress records use, one difference step beyond the depth found.
+  w.Cracked = cracked;
+  w.Yielded = yielded;
+  Compute_Total_Force(m, c_state);
   w.c = c;
   m.SectionResults.Curves[static_cast<size_t>(k)].NeutralAxis[j] = c;
 }

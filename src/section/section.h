@@ -189,8 +189,10 @@ double Compute_Total_Force(ProblemModel& m, double c);
 
 // Find_Neutral_Axis
 //   Reads : thrust k, curvature w.phi, the current depth w.c
-//   Writes: w.c and Curves[k].NeutralAxis[j]; slice stresses and flags of the
-//           last evaluation
+//   Writes: w.c and Curves[k].NeutralAxis[j]; the slice stresses of the
+//           accepted state (one difference step beyond the depth found);
+//           Cracked and Yielded as carried in from the earlier points,
+//           raised only by the accepted state, never by a trial depth
 //   Errors: runtime 16 when neither the Newton iteration nor the bracketing
 //           search that follows it finds a depth with a small force residual
 void Find_Neutral_Axis(ProblemModel& m, int k, int j);
