@@ -137,7 +137,14 @@ struct ThrustCurve {
   int NumPoints = 0;
   double NominalMoment = 0.0;  // Mn, in-kip or kN-m
   double NominalStrain = 0.0;  // en
-  Array1<double, k_Max_Curve_Points> Curvature, Moment, EI, NeutralAxis;
+  // Largest moment before the section first cracks (0 when it is cracked
+  // from the first point or never cracks), and whether Mn falls below it.
+  double CrackingMoment = 0.0;
+  bool CapacityBelowCracking = false;
+  // Moment holds the never-decreasing bending curve; ComputedMoment the
+  // moment of the slice stresses of each point, which drops when a lightly
+  // reinforced section cracks (Mn is taken from it).
+  Array1<double, k_Max_Curve_Points> Curvature, Moment, ComputedMoment, EI, NeutralAxis;
   Array1<double, k_Max_Curve_Points> MaxCompStrain, MaxTensStrain;
   Array1<double, k_Max_Curve_Points> MaxConcreteStress, MaxSteelStress, MaxCasingStress, MaxCoreStress;
   Array1<std::array<char, 3>, k_Max_Curve_Points> Message;

@@ -11,8 +11,12 @@
 ** force (central differences), and, when Newton stalls on a flat force
 ** function or runs out of iterations, by bracketing and bisection; a depth
 ** is accepted only when the force residual is small against the sum of the
-** slice force magnitudes. The moment of the slice forces about mid-depth
-** gives M, and EI = M / curvature.
+** slice force magnitudes; the Cracked and Yielded flags come from the
+** accepted depth only. The moment of the slice forces about mid-depth is
+** the computed moment; the bending curve holds it from falling (EI = M /
+** curvature on that curve), while the nominal moment Mn is interpolated on
+** the computed moments, so a section whose cracked capacity is below its
+** cracking moment gets the cracked capacity (and warning 357).
 ** Limits: 150 points per curve, 100 thrusts, 1,000 iterations per point.
 ** Choices where the behaviour is open:
 ** - The largest concrete, steel, casing and core stresses of a point are
@@ -449,36 +453,53 @@ bool Stop_Rule(const ProblemModel& m, const ThrustCurve& c, int j, double T) {
   return c.Moment[j] <= 0.0;
 }
 
+// The capacity is read from the moments of the slice stresses, not from the
+// never-decreasing bending curve: a lightly reinforced section cracks at a
+// moment its cracked section cannot carry, and the curve would hold that
+// cracking moment as a plateau up to 0.003.
 void Nominal_Moment(ProblemModel& m, ThrustCurve& c, double T) {
   const int P = c.NumPoints;
   if (P < 1) return;
   if (m.SectionResults.Work.GeometryKind == k_Kind_Pipe) {
-    c.NominalMoment = c.Moment[P];
+    c.NominalMoment = c.ComputedMoment[P];
     c.NominalStrain = c.MaxCompStrain[P];
     return;
   }
   // A single point, or a first point already at 0.003: the curve holds no
   // point below the strain to interpolate from.
   if (P == 1 || c.MaxCompStrain[1] >= k_Strain_0003) {
-    c.NominalMoment = c.Moment[1];
+    c.NominalMoment = c.ComputedMoment[1];
     c.NominalStrain = c.MaxCompStrain[1];
-    return;
-  }
-  int i = P - 1;
-  for (int q = 1; q <= P - 1; ++q)
-    if (c.MaxCompStrain[q + 1] >= k_Strain_0003) {
-      i = q;
-      break;
-    }
-  const double e1 = c.MaxCompStrain[i], e2 = c.MaxCompStrain[i + 1];
-  if (e2 > k_Strain_0003 && c.Moment[i + 1] > 0.0) {
-    c.NominalMoment = c.Moment[i] + (c.Moment[i + 1] - c.Moment[i]) * (k_Strain_0003 - e1) / (e2 - e1);
-    c.NominalStrain = k_Strain_0003;
   } else {
-    c.NominalMoment = c.Moment[i];
-    c.NominalStrain = e1;
-    if (T > 0.0) Record_Warning(m, k_Warn_Strain_Below_0003);
+    int i = P - 1;
+    for (int q = 1; q <= P - 1; ++q)
+      if (c.MaxCompStrain[q + 1] >= k_Strain_0003) {
+        i = q;
+        break;
+      }
+    const double e1 = c.MaxCompStrain[i], e2 = c.MaxCompStrain[i + 1];
+    const double M1 = c.ComputedMoment[i], M2 = c.ComputedMoment[i + 1];
+    if (e2 > k_Strain_0003 && M2 > 0.0) {
+      c.NominalMoment = M1 + (M2 - M1) * (k_Strain_0003 - e1) / (e2 - e1);
+      c.NominalStrain = k_Strain_0003;
+    } else {
+      c.NominalMoment = M1;
+      c.NominalStrain = e1;
+      if (T > 0.0) Record_Warning(m, k_Warn_Strain_Below_0003);
+    }
   }
+  // Cracking moment: the bending curve just before the first cracked point
+  // (the largest moment the uncracked section reached). A curve cracked from
+  // its first point, never cracked, or cracked only beyond the strain of its
+  // nominal capacity (a heavily compressed section) has none: its capacity
+  // is not that of a cracked section.
+  int first_cracked = 0;
+  for (int j = 1; j <= P && first_cracked == 0; ++j)
+    if (c.Message[j][0] == 'C') first_cracked = j;
+  const bool cracked_first = first_cracked > 1 && c.MaxCompStrain[first_cracked] <= c.NominalStrain;
+  c.CrackingMoment = cracked_first ? c.Moment[first_cracked - 1] : 0.0;
+  c.CapacityBelowCracking = c.CrackingMoment > 0.0 && c.NominalMoment < c.CrackingMoment;
+  if (c.CapacityBelowCracking) Record_Warning(m, k_Warn_Cracked_Below_Cracking);
 }
 
 }  // namespace
@@ -766,15 +787,22 @@ void Find_Neutral_Axis(ProblemModel& m, int k, int j) {
   const double T = w.Thrust[k];
   const double delta = w.IsSI ? k_Delta_SI : k_Delta_US;
   const double tol = w.IsSI ? k_Tol_SI : k_Tol_US;
+  // The trial depths of the search are no states of the section: a depth far
+  // from equilibrium can crack the concrete of a fully compressed section or
+  // yield its steel. The flags carried in from the earlier points are kept
+  // here and raised again only by the accepted state.
+  const bool cracked = w.Cracked, yielded = w.Yielded;
   double c = w.c;
   if (std::fabs(c) > w.h) c = w.h / 2.0;
   double f_best = 0.0, c_best = c;
+  double c_state = c;  // depth of the last evaluation of the last iteration
   bool converged = false;
   for (int n = 1; n < k_Newton_Limit; ++n) {
     const double f = Compute_Total_Force(m, c) - T;
     const double abs_force = w.AbsForce;
     const double F_minus = Compute_Total_Force(m, c - delta);
     const double F_plus = Compute_Total_Force(m, c + delta);
+    c_state = c + delta;
     const double slope = (F_plus - F_minus) / (2.0 * delta);
     if (n == 1 || std::fabs(f) < std::fabs(f_best)) {
       f_best = f;
@@ -794,21 +822,22 @@ void Find_Neutral_Axis(ProblemModel& m, int k, int j) {
     }
   }
   if (!converged) {
-    const bool cracked = w.Cracked, yielded = w.Yielded;
     double root = c_best;
     const bool ok = Bracket_Neutral_Axis(m, T, c_best, tol, root);
-    // The wide samples of the search are no states of the section.
-    w.Cracked = cracked;
-    w.Yielded = yielded;
     if (!ok) {
+      w.Cracked = cracked;
+      w.Yielded = yielded;
       Neutral_Axis_Error(m);
       return;
     }
     c = root;
-    Compute_Total_Force(m, c);
-    Compute_Total_Force(m, c - delta);
-    Compute_Total_Force(m, c + delta);
+    c_state = c + delta;
   }
+  // The accepted state: the slice stresses that the point's moment and
+  // stress records use, one difference step beyond the depth found.
+  w.Cracked = cracked;
+  w.Yielded = yielded;
+  Compute_Total_Force(m, c_state);
   w.c = c;
   m.SectionResults.Curves[static_cast<size_t>(k)].NeutralAxis[j] = c;
 }
@@ -847,6 +876,7 @@ void Compute_Section_Moment(ProblemModel& m, int k, int j) {
       M = moment(w.ConcreteStress, w.SliceConcreteArea) + moment(w.BarStress, w.SliceBarArea);
       break;
   }
+  cv.ComputedMoment[j] = M;
   if (w.GeometryKind != k_Kind_Pipe && j >= 2 && cv.Moment[j - 1] > M) M = cv.Moment[j - 1];
   const double phi = cv.Curvature[j], c = cv.NeutralAxis[j];
   cv.Moment[j] = M;

@@ -189,20 +189,25 @@ double Compute_Total_Force(ProblemModel& m, double c);
 
 // Find_Neutral_Axis
 //   Reads : thrust k, curvature w.phi, the current depth w.c
-//   Writes: w.c and Curves[k].NeutralAxis[j]; slice stresses and flags of the
-//           last evaluation
+//   Writes: w.c and Curves[k].NeutralAxis[j]; the slice stresses of the
+//           accepted state (one difference step beyond the depth found);
+//           Cracked and Yielded as carried in from the earlier points,
+//           raised only by the accepted state, never by a trial depth
 //   Errors: runtime 16 when neither the Newton iteration nor the bracketing
 //           search that follows it finds a depth with a small force residual
 void Find_Neutral_Axis(ProblemModel& m, int k, int j);
 
-// Compute_Section_Moment: M_j (non-decreasing except for the pipe), EI_j,
-// ec_j and et_j of point j from the slice stresses of the last evaluation.
+// Compute_Section_Moment: the moment of the slice stresses of the last
+// evaluation (ComputedMoment_j), M_j of the bending curve (non-decreasing
+// except for the pipe), EI_j = M_j / phi_j, ec_j and et_j of point j.
 void Compute_Section_Moment(ProblemModel& m, int k, int j);
 
 // Compute_Thrust_Curve
 //   Reads : the prepared working state, thrust k
-//   Writes: Curves[k] (points, messages, Mn and en), the per-thrust table of
-//           the report (unless PrintSummaryOnly), warnings 305 and 355
+//   Writes: Curves[k] (points, messages, Mn and en from the computed
+//           moments, the cracking moment), the per-thrust table of the
+//           report (unless PrintSummaryOnly), warnings 305, 355 and 357
+//           (cracked capacity below the cracking moment)
 //   Errors: runtime 16
 void Compute_Thrust_Curve(ProblemModel& m, int k);
 
@@ -262,7 +267,9 @@ void Compute_Tensile_Capacities(ProblemModel& m);
 
 // Write_Capacity_Summary: the summary of nominal moment capacities of
 // section s (types 0 to 10) after its curves are in the tables; concrete
-// sections add the factored capacities at phi = 0.65, 0.70 and 0.75.
+// sections add, for every thrust whose cracked capacity is below its
+// cracking moment, a warning block with both moments, and the factored
+// capacities at phi = 0.65, 0.70 and 0.75.
 void Write_Capacity_Summary(ProblemModel& m, int s);
 
 // EI_At_Moment: bending stiffness at moment M (in-kip or kN-m) on the stored

@@ -393,6 +393,27 @@ void Pipe_Summary(ProblemModel& m, int n) {
   Write_Empty_Lines(r, 2);
 }
 
+// A thrust whose cracked section carries less than the cracking moment:
+// the nominal capacity in the table is the cracked one, and the block says
+// so with both moments.
+void Cracked_Below_Cracking_Block(ProblemModel& m, int s, int k) {
+  OutputFile& r = m.Report;
+  const SectionTables& t = m.SectionResults;
+  const SectionWork& w = t.Work;
+  const ThrustCurve& c = t.Curves[static_cast<size_t>(k)];
+  const Section_Unit_Labels& u = Section_Labels(w.IsSI);
+  const std::string thrust(Trim_Left(Fmt_F(w.Thrust[k], 15, 3, r.DecimalSeparator)));
+  Write_Empty_Lines(r, 1);
+  Write_Text_Line(r, "**** Warning - Possible Design Error ****");
+  Write_Empty_Lines(r, 1);
+  Write_Text_Line(r, "Pile section " + Fmt_I(s, 0) + ", axial thrust no. " + Fmt_I(k, 0) + " (" + thrust + " " +
+                         u.Force + "):");
+  Write_Text_Line(r, "The cracked section carries less moment than the moment at which it cracks.");
+  Capacity_Line(r, "Cracking moment", c.CrackingMoment, u.Moment);
+  Capacity_Line(r, "Nominal moment capacity of the cracked section", c.NominalMoment, u.Moment);
+  Write_Text_Line(r, "The nominal moment capacity in the table above is that of the cracked section.");
+}
+
 void Concrete_Summary(ProblemModel& m, int s, int n) {
   OutputFile& r = m.Report;
   const SectionTables& t = m.SectionResults;
@@ -417,6 +438,8 @@ void Concrete_Summary(ProblemModel& m, int s, int n) {
     Write_Text_Line(r, Fmt_I(k, 4) + Fmt_F(w.Thrust[k], 22, 3, dp) + Fmt_F(c.NominalMoment, 22, 3, dp) +
                            Fmt_F(c.NominalStrain, 21, 8, dp));
   }
+  for (int k = 1; k <= n; ++k)
+    if (t.Curves[static_cast<size_t>(k)].CapacityBelowCracking) Cracked_Below_Cracking_Block(m, s, k);
   for (std::string_view line :
        {"", "Note that the values of moment capacity in the table above are not ",
         "factored by a strength reduction factor (phi-factor).", "",

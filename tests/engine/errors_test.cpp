@@ -68,7 +68,7 @@ TEST_F(Summary_Fixture, WarningsOfAnEarlierCaseAreClearedFromTheSummary) {
 }
 
 TEST(Errors, EveryCatalogueCodeHasAText) {
-  for (int code : {-302, -303, -305, -308, -316, -317, -330, -331, -354, -355, -356, -400, -3041, -3042, -3051,
+  for (int code : {-302, -303, -305, -308, -316, -317, -330, -331, -354, -355, -356, -357, -400, -3041, -3042, -3051,
                    -3052, -3053, -3054, -3061, -3062, -3063, -3064, -3071, -3072, -3073, -3074, -3261, -3262,
                    -3263, -3264})
     EXPECT_FALSE(Warning_Text(code).empty()) << code;

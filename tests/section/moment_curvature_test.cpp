@@ -2,7 +2,9 @@
 ** calculations (steel pipe, singly reinforced rectangle, uncracked shaft,
 ** cracking of plain concrete, prestressed pile), the curvature steps, the
 ** neutral-axis search and its runtime error 16, the stop rules and run
-** messages, the nominal moment capacity and warnings 305 and 355, the thrust
+** messages, the nominal moment capacity and warnings 305 and 355, cracking
+** marked from accepted states and the cracked capacity of a lightly
+** reinforced shaft (warning 357) against a strip calculation, the thrust
 ** list with runtime errors 24 to 27, the report tables and the plot records. */
 #include <gtest/gtest.h>
 
@@ -85,6 +87,16 @@ const std::string k_Singly_Reinforced = "0\n30\n0\n24\n12\n" + Concrete("4000") 
 const std::string k_Plain_Rect = "0\n30\n0\n24\n12\n" + Concrete("4000") + "No rebar\n";
 const std::string k_Round_Prestressed =
     "5\n40\n0\n24\n" + Concrete("4000") + "Autoposition strands\n1\n3\n8\n200000\n0.2\n2\n0\n";
+
+// 48-in shaft with four No. 4 bars (0.8 sq in, 0.04 percent of the gross
+// area): it cracks at a moment its cracked section cannot carry.
+const std::string k_Light_Shaft = "1\n30\n0\n48\n" + Concrete("4000") +
+                                  "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n"
+                                  "4\n1\n0.5\n0.2\n3.0\n0\n";
+// Concrete-filled 24 x 0.5 in pipe (a shaft in a permanent casing) with 8 bars.
+const std::string k_Filled_Pipe = "2\n30\n0\n24\n0.5\n36000\n29000000\n" + Concrete("4000") +
+                                  "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n"
+                                  "8\n1\n1.0\n0.79\n3.0\n0\n";
 
 // First point whose run message shows cracking, 0 when none.
 int First_Cracked(const ThrustCurve& c) {
@@ -374,7 +386,10 @@ TEST(MomentCurvature, UnderReinforcedCurveWarnsAndTakesItsNextToLastMoment) {
   const ThrustCurve& c = a->Curve(1);
   ASSERT_EQ(c.NumPoints, 150);
   EXPECT_LT(c.MaxCompStrain[150], 0.003);
-  EXPECT_EQ(c.NominalMoment, c.Moment[149]);
+  // The moment of the slice stresses there: the cracked plain section,
+  // not the cracking moment that the bending curve holds.
+  EXPECT_EQ(c.NominalMoment, c.ComputedMoment[149]);
+  EXPECT_LT(c.NominalMoment, c.Moment[149]);
   EXPECT_EQ(c.NominalStrain, c.MaxCompStrain[149]);
   EXPECT_EQ(a->M->WarningCounts[305], 1);
   EXPECT_EQ(a->M->WarningCounts[355], 1);
@@ -414,6 +429,122 @@ TEST(MomentCurvature, FirstPointBeyond0003IsTheNominalMoment) {
   EXPECT_EQ(c.NominalMoment, c.Moment[1]);
   EXPECT_EQ(c.NominalStrain, c.MaxCompStrain[1]);
   EXPECT_EQ(m.WarningCounts[355], 0);
+}
+
+// ---- cracking and the cracked capacity ---------------------------------------------------
+
+struct Cracking_Row {
+  const char* Name;
+  const std::string* Section;
+  double Thrust;  // kips
+  bool Below;     // the cracked section carries less than the cracking moment
+};
+
+const Cracking_Row k_Cracking_Rows[] = {
+    {"light_shaft", &k_Light_Shaft, 0.0, true},
+    {"light_shaft_compressed", &k_Light_Shaft, 200.0, true},
+    {"plain_rectangle", &k_Plain_Rect, 10.0, true},
+    {"reinforced_shaft", &k_Shaft, 0.0, false},
+    {"filled_pipe_fully_compressed_at_first", &k_Filled_Pipe, 500.0, false},
+    // At 0.8 Pn the pipe cracks only beyond a compressive strain of 0.003:
+    // its capacity is that of the uncracked section.
+    {"filled_pipe_cracking_beyond_0003", &k_Filled_Pipe, 2480.0, false},
+    {"steel_pipe_never_cracks", &k_Pipe, 0.0, false},
+};
+
+void PrintTo(const Cracking_Row& r, std::ostream* os) { *os << r.Name; }
+
+class Cracking : public testing::TestWithParam<Cracking_Row> {};
+
+TEST_P(Cracking, MarksTheAcceptedStatesAndComparesTheCrackedCapacity) {
+  const Cracking_Row& row = GetParam();
+  auto a = Analyse(*row.Section, {row.Thrust});
+  ASSERT_EQ(a->M->ErrorNumber, 0) << a->Report();
+  const SectionWork& w = a->W();
+  const ThrustCurve& c = a->Curve(1);
+  // "C" from the first point whose tension face is beyond the fracture
+  // strain, and never while the whole section is in compression, whatever
+  // depths the neutral-axis search tried on the way.
+  const bool concrete = w.ConcreteModel == k_Concrete_Law;
+  double least = 0.0;
+  for (int j = 1; j <= c.NumPoints; ++j) {
+    least = j == 1 ? c.MaxTensStrain[j] : std::fmin(least, c.MaxTensStrain[j]);
+    EXPECT_EQ(c.Message[j][0] == 'C', concrete && least < w.epst) << "point " << j;
+  }
+  const int cracked = First_Cracked(c);
+  EXPECT_EQ(c.CapacityBelowCracking, row.Below);
+  EXPECT_EQ(a->M->WarningCounts[357], row.Below ? 1 : 0);
+  if (cracked == 0 || c.MaxCompStrain[cracked] > c.NominalStrain) {
+    EXPECT_EQ(c.CrackingMoment, 0.0);
+    return;
+  }
+  ASSERT_GT(cracked, 1);
+  EXPECT_GT(c.CrackingMoment, 0.0);
+  if (row.Below) {
+    EXPECT_LT(c.NominalMoment, c.CrackingMoment);
+    // The bending curve keeps the moment reached at cracking to its end.
+    EXPECT_EQ(c.Moment[c.NumPoints], c.CrackingMoment);
+  } else {
+    EXPECT_GT(c.NominalMoment, c.CrackingMoment);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(MomentCurvature, Cracking, testing::ValuesIn(k_Cracking_Rows),
+                         [](const testing::TestParamInfo<Cracking_Row>& i) { return std::string(i.param.Name); });
+
+// Moment of a cracked round section of diameter D about its centre at
+// curvature phi, by an independent strip integration: the concrete law in
+// compression on 20,000 strips of exact chord width, no concrete in
+// tension, bars as points with elastic-plastic stress. The neutral-axis
+// depth is bisected to balance the thrust T.
+double Cracked_Round_Moment(const SectionWork& w, double D, double phi, double T) {
+  const double R = D / 2.0;
+  constexpr int k_Strips = 20000;
+  auto state = [&](double c, double& moment) {
+    double force = 0.0;
+    moment = 0.0;
+    const double dy = std::fmin(c, D) / k_Strips;
+    for (int i = 0; i < k_Strips; ++i) {
+      const double y = R - (i + 0.5) * dy;  // strip centre above the centre of the section
+      const double s = Concrete_Stress_Compression(w, phi * (c - (R - y)));
+      const double b = 2.0 * std::sqrt(std::fmax(R * R - y * y, 0.0));
+      force += s * b * dy;
+      moment += s * b * dy * y;
+    }
+    for (int i = 1; i <= w.NumBars; ++i) {
+      const double y = w.RotBarY[i], e = phi * (c - (R - y));
+      double s = std::fmax(-w.fy, std::fmin(w.fy, w.Es * e));
+      if (e > 0.0) s -= Concrete_Stress_Compression(w, e);  // the bar displaces concrete
+      force += s * w.Bars[i].Area;
+      moment += s * w.Bars[i].Area * y;
+    }
+    return force - T;
+  };
+  double lo = 1e-6, hi = D, moment = 0.0;
+  for (int i = 0; i < 100; ++i) {
+    const double mid = 0.5 * (lo + hi);
+    (state(mid, moment) < 0.0 ? lo : hi) = mid;
+  }
+  state(0.5 * (lo + hi), moment);
+  return moment;
+}
+
+TEST(MomentCurvature, LightlyReinforcedShaftHasTheCapacityOfItsCrackedSection) {
+  auto a = Analyse(k_Light_Shaft, {0.0});
+  ASSERT_EQ(a->M->ErrorNumber, 0) << a->Report();
+  const ThrustCurve& c = a->Curve(1);
+  // The curve ends at 150 points below 0.003: the capacity is that of the
+  // next-to-last point.
+  ASSERT_EQ(c.NumPoints, 150);
+  ASSERT_EQ(c.NominalStrain, c.MaxCompStrain[149]);
+  const double M = Cracked_Round_Moment(a->W(), 48.0, c.Curvature[149], 0.0);
+  // Some 1,100 in-kip, against a cracking moment above 4,700 in-kip. The
+  // compression zone (about 1.6 in deep) spans only three or four of the
+  // engine's 0.48-in slices; a shift of its centroid by a tenth of an inch
+  // on a lever arm of some 22 in is half a percent.
+  constexpr double k_Tol_Cracked = 5e-3;
+  EXPECT_NEAR(c.NominalMoment, M, k_Tol_Cracked * M);
+  EXPECT_GT(c.CrackingMoment, 4.0 * M);
 }
 
 // ---- neutral axis --------------------------------------------------------------------

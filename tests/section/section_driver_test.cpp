@@ -152,6 +152,15 @@ const Kind_Row k_Kind_Rows[] = {
                                "4 1 1.0 0.79 6 9"}),
      k_Summary},
     {"drilled_shaft", Lines({"1", "30", "0", "36"}) + k_Conc + k_Circle_Bars, k_Summary},
+    // 48-in shaft with four No. 4 bars: it cracks at a moment its cracked
+    // section cannot carry, and the summary says so with both moments.
+    {"lightly_reinforced_shaft",
+     Lines({"1", "30", "0", "48"}) + k_Conc +
+         Lines({"Rebar Arrangement Not Same As Section Above", "Rebar in circle", "60000", "29000000", "4", "1",
+                "0.5", "0.2", "3.0", "0.0"}),
+     "\n**** Warning - Possible Design Error ****\n\nPile section 1, axial thrust no. 1 (0.000 kips):\n"
+     "The cracked section carries less moment than the moment at which it cracks.\n"
+     "Cracking moment                                        = "},
     {"cased_shaft", Lines({"2", "30", "0", "36", "0.375", "36000", "29000000"}) + k_Conc + k_Circle_Bars, k_Summary},
     {"cased_filled_core",
      Lines({"3", "30", "0", "36", "0.375", "36000", "29000000", "12", "0.5", "36000", "29000000"}) + k_Conc +

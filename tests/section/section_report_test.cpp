@@ -2,8 +2,9 @@
 ** sections, the axial structural capacities (plain rectangle, steel pipe,
 ** cased shafts with filled and void cores) against hand numbers, the column
 ** layout of value lines and of the bar details table, the prestressed block
-** with its strand report, the capacity summaries of a concrete section and a
-** steel pipe, and EI_At_Moment on hand-made curves. */
+** with its strand report, the capacity summaries of a concrete section (with
+** the block of a cracked capacity below the cracking moment) and a steel
+** pipe, and EI_At_Moment on hand-made curves. */
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -434,6 +435,37 @@ TEST(SectionReportSummary, ConcreteSectionListsThreeFactoredGroups) {
   EXPECT_EQ(lines[row + 1], "");
   // The thrust raises the capacity of this under-reinforced section.
   EXPECT_GT(m.SectionResults.Curves[2].NominalMoment, m.SectionResults.Curves[1].NominalMoment);
+  // Its cracked section carries more than the cracking moment: no warning block.
+  EXPECT_FALSE(Contains_Text(report, "Possible Design Error"));
+}
+
+TEST(SectionReportSummary, CrackedCapacityBelowCrackingIsShownWithBothMoments) {
+  // 48-in shaft with four No. 4 bars: under both thrusts its cracked
+  // section carries less than its cracking moment.
+  const std::string light = "1\n30\n0\n48\n" + Concrete("4000") +
+                            "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n"
+                            "4\n1\n0.5\n0.2\n3.0\n0\n";
+  auto a = Summarised(light, {0.0, 200.0});
+  const ProblemModel& m = *a->M;
+  const std::string report = a->Report();
+  const char* thrusts[] = {"", "0.000", "200.000"};
+  for (int k = 1; k <= 2; ++k) {
+    const ThrustCurve& c = m.SectionResults.Curves[static_cast<size_t>(k)];
+    ASSERT_TRUE(c.CapacityBelowCracking) << k;
+    EXPECT_TRUE(Contains_Text(
+        report, "\n**** Warning - Possible Design Error ****\n\nPile section 1, axial thrust no. " +
+                    std::to_string(k) + " (" + thrusts[k] + " kips):\n" +
+                    "The cracked section carries less moment than the moment at which it cracks.\n" +
+                    Capacity_Line("Cracking moment", c.CrackingMoment, "in-kip") + "\n" +
+                    Capacity_Line("Nominal moment capacity of the cracked section", c.NominalMoment, "in-kip") +
+                    "\nThe nominal moment capacity in the table above is that of the cracked section.\n"))
+        << report;
+  }
+  // Once per thrust, after the table of nominal capacities and before its notes.
+  EXPECT_EQ(Count(report, "**** Warning - Possible Design Error ****"), 2);
+  EXPECT_LT(report.find("Nominal Mom. Cap."), report.find("Pile section 1, axial thrust no. 1"));
+  EXPECT_LT(report.find("Pile section 1, axial thrust no. 2"), report.find("Note that the values of moment capacity"));
+  EXPECT_EQ(m.WarningCounts[357], 2);
 }
 
 TEST(SectionReportSummary, SteelPipeListsNominalMomentsOnly) {
