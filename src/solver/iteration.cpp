@@ -490,8 +490,10 @@ int Non_Positive_Pivots(const ProblemModel& m, double q) {
   }
 
   // Elimination from the tip upward, without row exchanges. The system is
-  // symmetric once its end rows are scaled by positive factors, so the signs
-  // of its pivots count its negative eigenvalues (Sylvester's law of inertia).
+  // symmetric once its end rows are scaled by positive factors (exactly when
+  // the two deepest nodes have the same stiffness, nearly so otherwise), so
+  // the signs of its pivots count its negative eigenvalues (Sylvester's law
+  // of inertia); its first pivots are those of the solver's recursion.
   std::vector<double> scale(static_cast<size_t>(n) + 1, 0.0);
   for (int i = first; i <= n; ++i)
     for (double v : a[i]) scale[i] = std::max(scale[i], std::fabs(v));
@@ -509,10 +511,7 @@ int Non_Positive_Pivots(const ProblemModel& m, double q) {
       const int off = i - r + 2;  // offset of y_i in row r
       const double f = a[r][off] / p;
       if (f == 0.0) continue;
-      for (int c = i - 2; c <= i - 1; ++c) {
-        if (c < first || c > r + 2 || c < r - 2) continue;
-        a[r][c - r + 2] -= f * a[i][c - i + 2];
-      }
+      for (int c = std::max(first, i - 2); c <= i - 1; ++c) a[r][c - r + 2] -= f * a[i][c - i + 2];
       a[r][off] = 0.0;
     }
   }
