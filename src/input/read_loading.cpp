@@ -11,7 +11,8 @@
 ** in millimeters and divided by 1000 here; LRFD group depths stay as read.
 ** Errors: input errors 53, 72, 94, 95, 96, 97 and 98 with their own blocks
 ** (report only, except 53: run message file first, then the report); 35 for a
-** count beyond storage; 32 to 35 from the line reader.
+** count beyond storage; 73 for a pile-head condition type outside 1 to 5;
+** 32 to 35 from the line reader.
 ** Storage limits: the model holds 100 pile-head load cases, 50 points per
 ** distributed-load profile and 100 lines per soil-movement profile. A larger
 ** count is refused with input error 35 (53 for soil movements), never cut
@@ -94,7 +95,8 @@ bool Read_Soil_Movement_Profile(ProblemModel& m, SoilMovementProfile& p) {
 //           (depths x12 in US customary units); a common count below 1 clears
 //           every profile
 //   Errors: 35 (more than 100 load cases or 50 points, or a negative number
-//           of load cases), 32 to 34; the model is left partly filled
+//           of load cases), 73 (a pile-head condition type outside 1 to 5),
+//           32 to 34; the model is left partly filled
 void Read_Loading(ProblemModel& m) {
   m.In.SectionName = "LOADING";
   Write_Text_Line(m.RunMsg, "Reading pile head loading data");
@@ -109,6 +111,17 @@ void Read_Loading(ProblemModel& m) {
                      "load case number, pile-head condition type, condition 1, condition 2, axial thrust "
                      "force and top deflection versus length flag"))
       return;
+    if (lc.i_Type_BC < 1 || lc.i_Type_BC > 5) {
+      // The solver has no head conditions for another type: its head system
+      // would be singular and end in a misleading runtime error.
+      Input_Error_Block(m, k_Inp_Bad_Head_Condition,
+                        {"The pile-head condition type = " + Fmt_I(lc.i_Type_BC, 0) + " of load case " + Fmt_I(c, 0) +
+                             " in " + Where(m),
+                         "is not a pile-head condition. Expected: 1 (shear and moment), 2 (shear and slope),",
+                         "3 (shear and rotational stiffness), 4 (deflection and moment) or 5 (deflection and slope)."},
+                        "Enter a pile-head condition type from 1 to 5.");
+      return;
+    }
     lc.ib_YtopVsLength = flag == 1 ? k_False : k_True;
   }
 

@@ -22,6 +22,8 @@
 ** - A section type code outside 0..14, -3, -13 or an elastic shape code
 **   outside 1..6 is input error 57, a strand arrangement code outside 0..2 is
 **   input error 58: the lines that follow could not be read as intended.
+** - An elastic or elastic-plastic section whose modulus of elasticity is zero
+**   or negative is input error 74.
 ** - A circular bar pattern of more than 300 bars (bundles x bars per bundle)
 **   is input error 35 before any bar is placed.
 ** - The integer after "INPUT ERROR - Unrecognized input for strand no. " is 0:
@@ -357,6 +359,16 @@ void Read_Elastic_Shape(ProblemModel& m, PileSection& s, int i, bool plastic) {
   }
   const bool h_pile = shape == k_Shape_Strong_H || shape == k_Shape_Weak_H;
   if (!Read_Real(m, s.ElasticModulus, i, "the elastic modulus")) return;
+  if (!(s.ElasticModulus > 0.0)) {
+    // A section without bending stiffness gives the pile no resistance at
+    // all: the solution would fail with a misleading runtime error.
+    Input_Error_Block(m, k_Inp_Zero_Elastic_Modulus,
+                      {"The elastic modulus = " + std::string(Trim_Left(Fmt_List_Real(s.ElasticModulus))) +
+                           " of pile section " + Fmt_I(i, 0) + " in " + Where(m),
+                       "is not positive. Expected: the modulus of elasticity of the pile material, greater than zero."},
+                      "Enter the modulus of elasticity of the pile material.");
+    return;
+  }
   if (plastic) {
     if (!Read_Real(m, s.PlasticMomentTop, i, "the plastic moment at the top")) return;
     if (h_pile) {

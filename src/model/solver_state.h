@@ -94,6 +94,13 @@ struct SolverState {
   // only when the case fails to converge.
   std::vector<std::string> KeptIterationLines;
   int IterationsOfCase = 0;  // iterations the last converged case took
+  // Set by an analysis that raises the axial thrust beyond buckling on
+  // purpose (pile buckling): a converged case that the thrust has made
+  // unstable, or whose head deflection reaches the excess deflection limit,
+  // then comes back as a result (b_CaseUnstable; the deflection itself)
+  // instead of ending the run with runtime error 61 or 9.
+  bool b_LimitsAsResults = false;
+  bool b_CaseUnstable = false;  // the last converged case is beyond buckling
 
   // ---- results of the case ----
   NodeForces Current;

@@ -1,8 +1,9 @@
 /* iteration.cpp - the nonlinear iteration of one load case and the update of
 ** the bending stiffness from the moment-curvature tables.
 ** Exports Iterate_Load_Case, Update_Bending_Stiffness, Lookup_Secant_EI,
-** Thrust_Interval, Axial_Load_For_Tables and Check_Solution_Is_Finite
-** (solver.h); the error blocks are static.
+** Thrust_Interval, Axial_Load_For_Tables, Check_Solution_Is_Finite,
+** Non_Positive_Pivots and Thrust_Makes_Pile_Unstable (solver.h); the error
+** blocks are static.
 ** Units: internal units (in, lb or m, kN); the tables hold kip-in, kip-in^2
 ** and rad/in (US customary) or kN-m, kN-m^2 and rad/m (SI), so moments are
 ** divided and stiffnesses multiplied by 1000 in US customary units.
@@ -10,11 +11,33 @@
 ** (secant EI at the node's curvature) and one linear solution until the
 ** largest change of nodal deflection is within the tolerance, but never
 ** before iteration 6.
-** Errors: runtime errors 9, 10 and 28, and those of the routines called. */
+** Stability of a converged case: an axial compression Q adds -Q y'' to the
+** bending equation and so lowers the stiffness of the pile in every deflected
+** shape; beyond a buckling load some shape has negative stiffness, and the
+** linear solution is then an equilibrium the pile cannot hold (it moves
+** against its load). The test counts the pivots of the pile's stiffness
+** system (its difference equations with the head images eliminated) that are
+** not positive, under Q and under no thrust; more under Q means Q has passed
+** a buckling load. It works for every head type: with a given head deflection
+** (types 4 and 5) the head node is held and the rest of the pile is tested,
+** and it sees a buckled shape that the head loads hardly excite (the free tip
+** of a long pile buckles at sqrt(k EI) whatever the head). A test on the work
+** of the head loads, V y + M S, is blind to such a shape, means nothing for a
+** head of given deflection or without head loads (distributed loads only),
+** and turns positive again above the second buckling load; the sign of the
+** determinant alone misses two shapes buckling together (head and tip of a
+** long pile). The system holds the secant moduli of the converged case; every
+** p-y and moment-curvature curve softens (secant above tangent), so a
+** negative pivot of the secant system also means the tangent system has lost
+** positive definiteness: the test never condemns a stable pile.
+** Errors: runtime errors 9, 10, 28 and 61, and those of the routines
+** called. */
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/errors.h"
 #include "engine/format.h"
@@ -132,6 +155,25 @@ void Advice_Block_P(ProblemModel& m) {
   Write_Text_Line(r, "The analysis of convergence performance found that it is not possible to obtain a ");
   Write_Text_Line(r, "solution by changing the solution criteria for this problem. This indicates that  ");
   Write_Text_Line(r, "the pile is loaded above its structural and/or geotechnical capacity.");
+}
+
+// An exponential field (12 columns, 4 digits) without its leading blanks.
+std::string Compact_E(double x, char dp) { return std::string(Trim_Left(Fmt_E(x, 12, 4, dp))); }
+
+// Runtime error 61: the converged case is beyond the buckling load of the
+// pile under its axial thrust.
+void Beyond_Buckling_Error(ProblemModel& m) {
+  const char dp = m.Report.DecimalSeparator;
+  const std::string force = std::string(Trim_Right(m.Labels->Force));
+  Runtime_Error_Block(
+      m, k_Run_Beyond_Buckling,
+      {"The axial thrust of " + Compact_E(m.Head.AxialLoad, dp) + " " + force + " on the head of load case " +
+           Fmt_I(m.CurrentLoadCase, 0) + " is beyond the buckling",
+       "load of the pile: under this thrust the loaded pile is no longer stable. The",
+       "converged solution (pile-head deflection " + Compact_E(m.Iter.YTop, dp) + " " + Length_Unit(m) + ") is",
+       "an equilibrium the pile cannot hold; no results are written for this case."},
+      "Reduce the axial thrust, or estimate the buckling load with the pile buckling analysis "
+      "(ComputePileBuckling YES).");
 }
 
 }  // namespace
@@ -369,8 +411,148 @@ bool Check_Solution_Is_Finite(ProblemModel& m, int t) {
   return false;
 }
 
+namespace {
+
+// Band of one row of the stiffness system: the coefficients of y_(i-2) to
+// y_(i+2) at offsets 0 to 4.
+using Band_Row = std::array<double, 5>;
+
+// A pivot counts as positive only above this fraction of the largest entry of
+// its row. A direction the system does not resist at all (a pile with no soil
+// springs has two: translation and rotation) rounds to a pivot of either sign
+// near 1e-16 of the row, and must count the same way whatever the rounding;
+// a pivot that a real spring or stiffness supports is many orders larger.
+constexpr double k_Positive_Pivot_Fraction = 1e-12;
+
+}  // namespace
+
+int Non_Positive_Pivots(const ProblemModel& m, double q) {
+  const int n = m.NumberOfNodes;
+  const int type = m.Head.Type;
+  if (n < 5 || type < 1 || type > 5) return 0;
+  const auto& R = m.Nodes.EI;
+  const auto& K = m.Nodes.Es;
+  const double h = m.Increment;
+  const double h4 = h * h * h * h;
+  const double qh2 = q * h * h;
+  const double r1 = R[1];
+  if (!(std::fabs(r1) > 0.0)) return 0;
+
+  // The node equations as the difference solution writes them (loads left
+  // out): the interior form with the head images carrying R_0 = R_1, and the
+  // two tip rows with zero moment (y_(n+1) = 2 y_n - y_(n-1)) substituted.
+  std::vector<Band_Row> a(static_cast<size_t>(n) + 1, Band_Row{});
+  for (int i = 1; i <= n - 2; ++i) {
+    const double r_above = i == 1 ? r1 : R[i - 1];
+    a[i] = {r_above, -2.0 * r_above - 2.0 * R[i] + qh2, r_above + 4.0 * R[i] + R[i + 1] - 2.0 * qh2 + K[i] * h4,
+            -2.0 * R[i] - 2.0 * R[i + 1] + qh2, R[i + 1]};
+  }
+  a[n - 1] = {R[n - 2], -2.0 * R[n - 2] - 2.0 * R[n - 1] + qh2, 4.0 * R[n - 1] + R[n - 2] + K[n - 1] * h4 - 2.0 * qh2,
+              -(2.0 * R[n - 1] - qh2), 0.0};
+  a[n] = {R[n] + R[n - 1], -2.0 * (R[n] + R[n - 1] - qh2), K[n] * h4 + R[n] + R[n - 1] - 2.0 * qh2, 0.0, 0.0};
+
+  // The images above the head from the two head conditions without load:
+  // y_0 = a1 y_1 + a2 y_2 and, for a head free to move, y_-1 from the shear
+  // condition. A given head deflection (types 4 and 5) holds node 1, whose
+  // equation then only gives the head shear: the system is nodes 2 to n.
+  int first = 1;
+  double a1 = 0.0, a2 = 0.0;
+  switch (type) {
+    case 1: a1 = 2.0, a2 = -1.0; break;  // no moment
+    case 2: a2 = 1.0; break;             // no slope
+    case 3: {                            // moment = K_r times slope
+      const double c = h * m.Head.RotationalStiffness / (2.0 * r1);
+      if (!(std::fabs(1.0 + c) > 0.0)) return 0;
+      a1 = 2.0 / (1.0 + c), a2 = -(1.0 - c) / (1.0 + c);
+      break;
+    }
+    case 4: a2 = -1.0, first = 2; break;  // no moment, y_1 held
+    default: a2 = 1.0, first = 2; break;  // no slope, y_1 held
+  }
+  if (first == 1) {
+    // y_-1 = y_3 - g y_2 + g y_0 with g = 2 - Q h^2 / R_1 (no shear).
+    const double g = 2.0 - qh2 / r1;
+    Band_Row& r = a[1];
+    const double c_minus1 = r[0], c_0 = r[1];
+    r[0] = r[1] = 0.0;
+    r[2] += c_0 * a1 + c_minus1 * g * a1;
+    r[3] += c_0 * a2 + c_minus1 * (g * a2 - g);
+    r[4] += c_minus1;
+    Band_Row& s = a[2];  // the image y_0 in the equation of node 2
+    s[1] += s[0] * a1;
+    s[2] += s[0] * a2;
+    s[0] = 0.0;
+  } else {
+    Band_Row& s = a[2];  // y_1 = 0, y_0 = a2 y_2
+    s[2] += s[0] * a2;
+    s[0] = s[1] = 0.0;
+    a[3][0] = 0.0;
+  }
+
+  // Elimination from the tip upward, without row exchanges. The system is
+  // symmetric once its end rows are scaled by positive factors (exactly when
+  // the two deepest nodes have the same stiffness, nearly so otherwise), so
+  // the signs of its pivots count its negative eigenvalues (Sylvester's law
+  // of inertia); its first pivots are those of the solver's recursion.
+  std::vector<double> scale(static_cast<size_t>(n) + 1, 0.0);
+  for (int i = first; i <= n; ++i)
+    for (double v : a[i]) scale[i] = std::max(scale[i], std::fabs(v));
+  int count = 0;
+  for (int i = n; i >= first; --i) {
+    double p = a[i][2];
+    const double floor = k_Positive_Pivot_Fraction * scale[i];
+    if (!(p > floor)) {
+      ++count;
+      if (!(std::fabs(p) > floor)) p = -floor;  // keep eliminating past a vanishing pivot
+      if (!(p < 0.0) && !(p > 0.0)) return count;  // an empty row: nothing more to learn
+    }
+    // Rows i-1 and i-2 lose their y_i term (entries at offsets 3 and 4).
+    for (int r = i - 1; r >= std::max(first, i - 2); --r) {
+      const int off = i - r + 2;  // offset of y_i in row r
+      const double f = a[r][off] / p;
+      if (f == 0.0) continue;
+      for (int c = std::max(first, i - 2); c <= i - 1; ++c) a[r][c - r + 2] -= f * a[i][c - i + 2];
+      a[r][off] = 0.0;
+    }
+  }
+  return count;
+}
+
+bool Thrust_Makes_Pile_Unstable(const ProblemModel& m) {
+  const double q = m.Head.AxialLoad;
+  if (!(q > 0.0)) return false;
+  return Non_Positive_Pivots(m, q) > Non_Positive_Pivots(m, 0.0);
+}
+
+namespace {
+
+bool Beyond_Deflection_Limit(const ProblemModel& m) {
+  return m.Opt.MaxDeflectionLimit <= std::fabs(m.Iter.YTop);
+}
+
+// A converged solution is an answer only when the pile can hold it: the
+// thrust must leave it stable, and its head must stay within the excess
+// deflection limit (a pile whose springs carry nothing converges at once to
+// an enormous deflection). An analysis that asks for it gets both verdicts
+// as results instead of a run-ending error.
+void Check_Converged_Case(ProblemModel& m) {
+  SolverState& sv = m.Solver;
+  if (Thrust_Makes_Pile_Unstable(m)) {
+    if (sv.b_LimitsAsResults) {
+      sv.b_CaseUnstable = true;
+      return;
+    }
+    Beyond_Buckling_Error(m);
+    return;
+  }
+  if (Beyond_Deflection_Limit(m) && !sv.b_LimitsAsResults) Excess_Deflection_Error(m);
+}
+
+}  // namespace
+
 void Iterate_Load_Case(ProblemModel& m) {
   if (m.ErrorNumber > 0) return;
+  m.Solver.b_CaseUnstable = false;
   const bool nonlinear_ei = m.Opt.i_Analysis_Type == 3;
   m.Solver.KeptIterationLines.clear();
   m.Solver.IterationsOfCase = 0;
@@ -394,9 +576,10 @@ void Iterate_Load_Case(ProblemModel& m) {
       m.Solver.KeptIterationLines.push_back(Iteration_Line(m, t, " Y(top) =", m.Report.DecimalSeparator));
     if (m.Opt.ConvergenceTolerance >= std::fabs(it.dYmax) && t >= k_First_Accepted_Iteration) {
       m.Solver.IterationsOfCase = t;
+      Check_Converged_Case(m);
       return;
     }
-    if (t > k_Last_Unchecked_Iteration && m.Opt.MaxDeflectionLimit <= std::fabs(it.YTop)) {
+    if (t > k_Last_Unchecked_Iteration && Beyond_Deflection_Limit(m)) {
       Excess_Deflection_Error(m);
       return;
     }

@@ -26,8 +26,27 @@ namespace {
 
 constexpr double k_Print_Cut_Off = 1e-20;        // smaller printed values show as zero
 constexpr double k_Zero_Slope = 1e-10;           // a specified slope below this is a fixed head
-constexpr double k_Moment_Imbalance_US = 1.0;    // in-lb
+// The equilibrium check. Both imbalances vanish for an exact solution of the
+// difference equations, so what remains is the round-off of the solution,
+// which grows with the number of increments and with the stiffness of the
+// pile against its springs, EI / (Es h^4). For an ordinary pile at 100
+// increments it is about 1e-12 of the largest moment and shear; for a nearly
+// rigid pile (EI / (Es h^4) about 3e11) at 500 increments it reaches 6e-5 of
+// the largest moment and 5e-4 of the largest shear, while the head deflection
+// still agrees with that at 100 increments to 2e-4: a sound result. Ten times
+// stiffer, the force imbalance is a third of the shear and the results are
+// not sound. An imbalance is taken as round-off below 0.1 % of the largest
+// moment (moment imbalance) and of the largest shear (force imbalance) of the
+// case: above the round-off of the sound results, below any difference that
+// matters in design, and far below the imbalance of a real fault (a load the
+// solution never saw leaves the moment of that load). The fixed floors (1
+// in-lb and 1 lb, the same in kN-m and kN) keep a case without loads from
+// warning on an imbalance of 1e-20.
+constexpr double k_Imbalance_Fraction = 1e-3;
+constexpr double k_Moment_Imbalance_US = 1.0;        // in-lb
 constexpr double k_Moment_Imbalance_SI = 1.1298e-4;  // kN-m, the same moment
+constexpr double k_Force_Imbalance_US = 1.0;         // lb
+constexpr double k_Force_Imbalance_SI = 4.4482e-3;   // kN, the same force
 
 bool Is_SI(const ProblemModel& m) { return m.Opt.IUNITS == k_Units_SI; }
 
@@ -256,11 +275,15 @@ void Check_Equilibrium(ProblemModel& m) {
   }
 }
 
-void Write_Equilibrium_Lines(ProblemModel& m) {
+void Write_Equilibrium_Lines(ProblemModel& m, const CaseResult& cr) {
   const bool si = Is_SI(m);
   const SolverState& sv = m.Solver;
-  const double limit = si ? k_Moment_Imbalance_SI : k_Moment_Imbalance_US;
-  const bool within = std::fabs(sv.MaxMomentImbalance) <= limit;
+  const double moment_limit =
+      std::max(si ? k_Moment_Imbalance_SI : k_Moment_Imbalance_US, k_Imbalance_Fraction * std::fabs(cr.MaxMoment));
+  const double force_limit =
+      std::max(si ? k_Force_Imbalance_SI : k_Force_Imbalance_US, k_Imbalance_Fraction * std::fabs(cr.MaxShear));
+  const bool within =
+      std::fabs(sv.MaxMomentImbalance) <= moment_limit && std::fabs(sv.MaxForceImbalance) <= force_limit;
   OutputFile& r = m.Report;
   if (within) {
     if (m.Opt.PrintSummaryOnly == 0 && m.Opt.ComputeKmatrix == 0) {
@@ -282,8 +305,9 @@ void Write_Equilibrium_Lines(ProblemModel& m) {
       "",
       "Solution: Please examine curves and printed output for deflection, moment,",
       "shear force, and number of iterations to determine if computed values are",
-      "reasonable. If the shear force shows large changes, increase the number of",
-      "pile increments and repeat the analysis.",
+      "reasonable. The imbalance includes the round-off of the solution, which",
+      "grows with the number of pile increments: if it grows when the number of",
+      "increments is raised, repeat the analysis with fewer pile increments.",
       ""};
   Write_Empty_Lines(r, 2);
   Write_Text_Line(r, si ? "**** Warning - Possible Solution Error 5501 ****" : "**** Warning - POSSIBLE Solution ERROR 5501 ****");
@@ -493,7 +517,7 @@ void Write_Load_Case_Results(ProblemModel& m, int c, int iterations) {
     if ((a > 0.0 && b < 0.0) || (a < 0.0 && b > 0.0)) ++cr.ZeroDeflectionPoints;
   }
   Check_Equilibrium(m);
-  Write_Equilibrium_Lines(m);
+  Write_Equilibrium_Lines(m, cr);
   if (report) Write_Output_Summary(m, c, cr);
 }
 

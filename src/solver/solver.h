@@ -203,14 +203,34 @@ bool Check_Solution_Is_Finite(ProblemModel& m, int i_Iteration);
 // estimate is unbounded (dYmax no longer changes) or too large to hold.
 long long Iteration_Estimate_As_Integer(double n_est);
 
+// Non_Positive_Pivots
+//   Reads : n, h, EI and Es per node, the pile-head condition type (and K_r)
+//   Returns: the number of pivots that are not positive when the stiffness
+//           system of the pile under axial thrust q (the difference equations
+//           with the head and tip conditions, loads left out; node 1 held for
+//           a given head deflection, types 4 and 5) is eliminated from the tip
+//           upward: the number of deflected shapes the loaded pile does not
+//           resist. 0 for a head type outside 1..5 or fewer than 5 nodes.
+int Non_Positive_Pivots(const ProblemModel& m, double q);
+
+// Thrust_Makes_Pile_Unstable: the axial load of m.Head is a compression under
+// which the system of the current EI and Es has more non-positive pivots
+// than under no thrust: the thrust has passed a buckling load of the pile.
+bool Thrust_Makes_Pile_Unstable(const ProblemModel& m);
+
 // Iterate_Load_Case
-//   Reads : the case set up by the driver (nodes, loads, initial Es, head)
+//   Reads : the case set up by the driver (nodes, loads, initial Es, head);
+//           Solver.b_LimitsAsResults
 //   Writes: Y, Es, EI of the converged solution; Solver.IterationsOfCase;
-//           the iteration lines to the run message file
-//   Errors: runtime errors 9 (excess deflection after iteration 10), 10 (no
+//           Solver.b_CaseUnstable; the iteration lines to the run message file
+//   Errors: runtime errors 9 (excess deflection after iteration 10, or a
+//           converged head deflection at or beyond the limit), 10 (no
 //           convergence within IterationsLimit, with the analysis of
-//           convergence performance), 28 (a deflection not finite), and
-//           those of the p-y pass and of Solve_Pile_Deflections
+//           convergence performance), 28 (a deflection not finite), 61 (the
+//           converged case is unstable under its axial thrust), and those of
+//           the p-y pass and of Solve_Pile_Deflections. With
+//           b_LimitsAsResults set, a converged case raises neither 61 nor 9:
+//           it returns with b_CaseUnstable set, or with its deflection.
 void Iterate_Load_Case(ProblemModel& m);
 
 // ---------------------------------------------------- results (results.cpp) ----

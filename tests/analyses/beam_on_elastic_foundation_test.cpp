@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
 #include <numbers>
 #include <ostream>
 #include <sstream>
@@ -391,6 +392,89 @@ TEST(BeamOnElasticFoundationConvergence, ErrorAgainstTheClosedFormFallsAsTheSqua
     }
   }
 }
+
+// ---- buckling under axial thrust ----
+
+// A long beam on an elastic foundation with a free end buckles at
+// Q = sqrt(k EI), half the buckling load 2 sqrt(k EI) of an endless beam: the
+// decaying solutions y = 2 Re(A e^(-s x)), EI s^4 + Q s^2 + k = 0, meet the
+// free-end conditions y'' = 0 and EI y''' + Q y' = 0 with A not zero exactly
+// when Q = EI |s|^2 = sqrt(k EI). The tip of the pile is such an end whatever
+// its head, so the pile buckles at sqrt(k EI) = 2e6 lb under a free head and
+// under a fixed one. Below it, the head deflection under the head shear H is
+// 2 Re(A) with A from the two head conditions:
+//   free head:  Re(A s^2) = 0,  -2 Re(A s (EI s^2 + Q)) = H;
+//   fixed head: Re(A s) = 0,    the same shear condition.
+double Head_Deflection_Under_Thrust(const Beam_Case& b, bool fixed_head, double q) {
+  const std::complex<double> s2(-q / (2.0 * b.EI), std::sqrt(4.0 * b.k * b.EI - q * q) / (2.0 * b.EI));
+  const std::complex<double> s = std::sqrt(s2);  // the root with Re(s) > 0
+  const std::complex<double> head = fixed_head ? s : s2;
+  const std::complex<double> shear = -2.0 * s * (b.EI * s2 + q);
+  // A = a + i c, Re(A z) = a Re(z) - c Im(z): two real equations in a and c,
+  // solved by Cramer's rule for a.
+  const double det = head.real() * (-shear.imag()) + head.imag() * shear.real();
+  const double a = head.imag() * b.H / det;
+  return 2.0 * a;
+}
+
+std::string With_Load_Case(const char* input, int type, double q) {
+  std::string text = input;
+  const std::string from = "LOADING\n3\n1 1 10000 0 0 1\n2 2 10000 0 0 1\n3 1 0 1000000 0 1\n";
+  const size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos);
+  std::ostringstream to;
+  to.precision(10);
+  to << "LOADING\n1\n1 " << type << " 10000 0 " << q << " 1\n";
+  if (at != std::string::npos) text.replace(at, from.size(), to.str());
+  return text;
+}
+
+struct Thrust_Row {
+  const char* name;
+  int type;         // 1 free head, 2 fixed head (zero rotation)
+  double fraction;  // of the buckling load sqrt(k EI)
+  const char* thrust_text;  // the thrust as runtime error 61 names it; nullptr below buckling
+};
+
+class BeamOnElasticFoundationThrust : public testing::TestWithParam<Thrust_Row> {};
+
+// Below the buckling load the engine gives the amplified head deflection of
+// the closed form; beyond it the case ends with runtime error 61, which names
+// the thrust. At 0.9 of the buckling load the amplification (seven times the
+// deflection without thrust) magnifies the finite-difference error as well,
+// so the pile is solved with 200 increments (0.4 % measured).
+TEST_P(BeamOnElasticFoundationThrust, AmplifiedBelowTheBucklingLoadAndRuntimeError61Beyond) {
+  const Thrust_Row& row = GetParam();
+  const Beam_Case& b = k_US;
+  const double q = row.fraction * std::sqrt(b.k * b.EI);
+  const Run_Files f = Run_Lateral(With_Increments(With_Load_Case(b.input, row.type, q).c_str(), 200));
+  if (row.thrust_text != nullptr) {
+    EXPECT_EQ(f.code, 261);
+    EXPECT_TRUE(Contains_Line(f.report, std::string("Problem:  The axial thrust of ") + row.thrust_text +
+                                            " lbs on the head of load case 1 is beyond the buckling"));
+    EXPECT_TRUE(Plot_Records(f.plot, "Line 10(").empty());
+    return;
+  }
+  EXPECT_EQ(f.code, 0);
+  const std::vector<Case_Result> cases = Read_Cases(f);
+  ASSERT_EQ(cases.size(), 1u);
+  const double exact = Head_Deflection_Under_Thrust(b, row.type == 2, q);
+  // Amplified: seven times under a free head; a third more under a fixed
+  // head, which itself would buckle only at 2 sqrt(k EI).
+  EXPECT_GT(exact, 1.3 * Head_Deflection_Under_Thrust(b, row.type == 2, 0.0));
+  Expect_Close(cases[0].nodes[0].y, exact, "head deflection under thrust");
+}
+
+const Thrust_Row k_Thrust_Rows[] = {
+    {"free_head_below", 1, 0.9, nullptr},
+    {"free_head_just_beyond", 1, 1.02, "0.2040E+07"},
+    {"free_head_far_beyond", 1, 1.5, "0.3000E+07"},
+    {"fixed_head_below", 2, 0.9, nullptr},
+    {"fixed_head_just_beyond", 2, 1.02, "0.2040E+07"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, BeamOnElasticFoundationThrust, testing::ValuesIn(k_Thrust_Rows),
+                         [](const testing::TestParamInfo<Thrust_Row>& i) { return std::string(i.param.name); });
 
 }  // namespace
 }  // namespace tulvo::test

@@ -333,6 +333,9 @@ const Bad_Input_Row k_Bad_Inputs[] = {
      "Problem:  The value \"1.0\" in line 2 of the input data file (section LOADING) is not a whole number.\n"},
     {"load_case_value_not_a_number", Section::Loading, 0, 0, "1\n1 1 abc 0 0 1\n", 33,
      "Problem:  The value \"abc\" in line 2 of the input data file (section LOADING) is not a number.\n"},
+    {"head_condition_type_outside_1_to_5", Section::Loading, 0, 0, "2\n1 1 100 0 0 1\n2 6 100 0 0 1\n", 73,
+     "Problem:  The pile-head condition type = 6 of load case 2 in line 3 of the input data file (section LOADING)\n"
+     "          is not a pile-head condition. Expected: 1 (shear and moment), 2 (shear and slope),\n"},
     {"end_of_file_in_load_cases", Section::Loading, 0, 0, "2\n1 1 100 0 0 1\n", 32,
      "Problem:  The input data file ends after line 2 inside section LOADING.\n"},
     {"common_profile_above_50_points", Section::Loading, k_Dist_One, 0, "0\n51\n", 35,

@@ -618,6 +618,8 @@ const Bad_Input_Row k_Bad_Rows[] = {
      "          gives a zero or unbounded bending stiffness or curvature."},
     {"user_curve_overflowing_curvature", Replace_Line(Replace_Line(k_User, 12, "1e300"), 13, "1e-300"), 138,
      "Problem:  The values of point 2 of user curve 1 of pile section 1 in line 13 of the input data file (section SECTIONS)"},
+    {"elastic_modulus_zero", Lines({"1", "1", "11", "25", "2", "0"}), 174,
+     "Problem:  The elastic modulus = 0.0 of pile section 1 in line 6 of the input data file (section SECTIONS)"},
     {"elastic_shape_unknown", Lines({"1", "1", "11", "25", "7"}), 157,
      "The cross-sectional shape code = 7 of pile section 1 in line 5 of the input data file (section SECTIONS)"},
 };

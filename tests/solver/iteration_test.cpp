@@ -133,6 +133,140 @@ TEST(Iteration, UnboundedIterationEstimatePrintsTheLargest64BitInteger) {
   EXPECT_EQ(Iteration_Estimate_As_Integer(1234.9), 1234);
 }
 
+// ---- stability of a converged case under its axial thrust ----
+
+// An elastic pile solved directly (no soil layers, so the p-y pass leaves the
+// springs alone): 40 increments of 6 in, EI 1e10 lb-in^2, Es 500 psi, US
+// units, pile-head condition `type` with values v1 and v2, thrust q. The pile
+// is short (240 in, about 3.6 / (Es/EI)^(1/4)), so that every buckled shape
+// reaches the head.
+std::unique_ptr<ProblemModel> Elastic_Pile(const Temp_Dir& dir, int type, double v1, double v2, double q) {
+  auto m = Model_Reading(dir.Path(), "");
+  m->Opt.IUNITS = k_Units_US;
+  m->Opt.IterationsLimit = 100;
+  m->Opt.ConvergenceTolerance = 1e-5;
+  m->Opt.MaxDeflectionLimit = 100.0;
+  m->NumberOfNodes = 41;
+  m->Increment = 6.0;
+  m->PileLength = 240.0;
+  m->CurrentLoadCase = 1;
+  for (int i = 1; i <= 41; ++i) {
+    m->Nodes.X[i] = m->Nodes.XVertical[i] = (i - 1) * 6.0;
+    m->Nodes.EI[i] = m->Nodes.EIElastic[i] = 1e10;
+    m->Nodes.Es[i] = 500.0;
+  }
+  Set_Pile_Head_Values(*m, type, v1, v2, q);
+  return m;
+}
+
+// The head response that a buckling load sends through a pole: the head
+// deflection under head loads (types 1 to 3), the head shear under a given
+// head deflection (types 4 and 5).
+double Head_Response(ProblemModel& m) {
+  Solve_Pile_Deflections(m, 1);
+  EXPECT_EQ(m.ErrorNumber, 0);
+  if (m.Head.Type <= 3) return m.Nodes.Y[1];
+  for (int i = 1; i <= 4; ++i) Compute_Node_Forces(m, i);
+  return m.Head.Shear;
+}
+
+struct Head_Row {
+  const char* name;
+  int type;
+  double v1, v2;
+};
+
+class Stability : public testing::TestWithParam<Head_Row> {};
+
+// The thrust at which the pivot count first rises is the buckling load of the
+// difference equations the solver solves: across it (1e-6 of it either side) the
+// head response passes through a pole and changes sign. A count that missed
+// the head conditions of a type would rise elsewhere, or never.
+TEST_P(Stability, PivotCountRisesWhereTheSolutionPassesThroughItsPole) {
+  const Head_Row& row = GetParam();
+  Temp_Dir dir;
+  auto m = Elastic_Pile(dir, row.type, row.v1, row.v2, 0.0);
+  const double at_rest = Head_Response(*m);
+  EXPECT_EQ(Non_Positive_Pivots(*m, 0.0), 0);
+  double lo = 0.0, hi = 1e9;
+  for (int k = 0; k < 80; ++k) {
+    const double mid = 0.5 * (lo + hi);
+    (Non_Positive_Pivots(*m, mid) > 0 ? hi : lo) = mid;
+  }
+  ASSERT_LT(hi, 1e9) << "no buckling load found";
+  m->Head.AxialLoad = (1.0 - 1e-6) * hi;
+  EXPECT_FALSE(Thrust_Makes_Pile_Unstable(*m));
+  const double below = Head_Response(*m);
+  m->Head.AxialLoad = (1.0 + 1e-6) * hi;
+  EXPECT_TRUE(Thrust_Makes_Pile_Unstable(*m));
+  const double above = Head_Response(*m);
+  EXPECT_LT(below * above, 0.0) << "buckling load " << hi;
+  EXPECT_GT(std::fabs(below / at_rest), 100.0) << "buckling load " << hi;
+  EXPECT_GT(std::fabs(above / at_rest), 100.0) << "buckling load " << hi;
+}
+
+const Head_Row k_Head_Rows[] = {
+    {"shear_and_moment", 1, 1000.0, 0.0},
+    {"shear_and_slope", 2, 1000.0, 0.0},
+    {"shear_and_rotational_stiffness", 3, 1000.0, 1e9},
+    {"deflection_and_moment", 4, 1.0, 0.0},
+    {"deflection_and_slope", 5, 1.0, 0.0},
+};
+
+INSTANTIATE_TEST_SUITE_P(HeadTypes, Stability, testing::ValuesIn(k_Head_Rows),
+                         [](const testing::TestParamInfo<Head_Row>& i) { return std::string(i.param.name); });
+
+TEST(Stability, TensionAndASpringlessPileAreNotTakenForBuckling) {
+  Temp_Dir dir;
+  auto m = Elastic_Pile(dir, 1, 1000.0, 0.0, -5e7);  // tension stiffens the pile
+  EXPECT_FALSE(Thrust_Makes_Pile_Unstable(*m));
+  for (int i = 1; i <= 41; ++i) m->Nodes.Es[i] = 0.0;  // no springs: unsupported, not buckled
+  EXPECT_EQ(Non_Positive_Pivots(*m, 0.0), 2);          // translation and rotation
+  m->Head.AxialLoad = 1e3;
+  EXPECT_FALSE(Thrust_Makes_Pile_Unstable(*m));
+}
+
+// The pile above buckles at 2.2e6 lb under a free head. The iteration ends
+// such a case with runtime error 61; an analysis that raises the thrust on
+// purpose gets the verdict as a result, and so for a converged head beyond
+// the excess deflection limit (runtime error 9 otherwise, even before
+// iteration 11).
+TEST(Stability, ConvergedCaseBeyondBucklingOrTheDeflectionLimitEndsTheRunUnlessAskedAsAResult) {
+  struct Row {
+    const char* name;
+    double q, limit;
+    bool as_results;
+    int error;
+    bool unstable;
+  };
+  const Row rows[] = {
+      {"below_buckling", 2.0e6, 100.0, false, 0, false},
+      {"beyond_buckling", 4e6, 100.0, false, 261, false},
+      {"beyond_buckling_as_result", 4e6, 100.0, true, 0, true},
+      {"beyond_deflection_limit", 0.0, 1e-4, false, 209, false},
+      {"beyond_deflection_limit_as_result", 0.0, 1e-4, true, 0, false},
+  };
+  for (const Row& r : rows) {
+    Temp_Dir dir;
+    auto m = Elastic_Pile(dir, 1, 1000.0, 0.0, r.q);
+    m->Opt.MaxDeflectionLimit = r.limit;
+    m->Solver.b_LimitsAsResults = r.as_results;
+    m->Solver.b_CaseUnstable = !r.unstable;  // must be set afresh by the case
+    Iterate_Load_Case(*m);
+    EXPECT_EQ(m->ErrorNumber, r.error) << r.name;
+    EXPECT_EQ(m->Solver.b_CaseUnstable, r.unstable) << r.name;
+    EXPECT_EQ(m->Solver.IterationsOfCase, 6) << r.name;  // linear: converged at the first accepted iteration
+    const std::string report = Finish_Report(*m);
+    EXPECT_EQ(Contains_Text(report, "**** Runtime Error No. 61 ****"), r.error == 261) << r.name;
+    EXPECT_EQ(Contains_Text(report, "**** Runtime Error No. 9 ****"), r.error == 209) << r.name;
+    if (r.error == 261) {
+      EXPECT_TRUE(Contains_Text(report, "Problem:  The axial thrust of 0.4000E+07 lbs on the head of load case 1 is "
+                                        "beyond the buckling\n"))
+          << report;
+    }
+  }
+}
+
 // ---- bending stiffness from the tables ----
 
 // One nonlinear section (steel pipe) over a pile of 10 increments of 10 in,

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lateral_input.h"
@@ -105,6 +106,51 @@ const Additional_Row k_Additional_Rows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Rows, LateralRunAdditional, testing::ValuesIn(k_Additional_Rows),
                          [](const testing::TestParamInfo<Additional_Row>& i) { return std::string(i.param.name); });
+
+// Converged answers that the pile cannot give end the run instead of being
+// reported: a pile whose only soil layer lies below its tip (no springs, an
+// enormous head deflection at once), and an elastic pipe pushed beyond its
+// buckling load in the soft clay (it moved against its load before).
+struct Unsound_Row {
+  const char* name;
+  std::vector<std::pair<std::string, std::string>> changes;
+  int code;
+  const char* block_line;
+};
+
+class LateralRunUnsound : public testing::TestWithParam<Unsound_Row> {};
+
+TEST_P(LateralRunUnsound, ConvergedCaseEndsTheRunWithoutResults) {
+  const Unsound_Row& row = GetParam();
+  const Run_Files f = Run_Lateral(Soft_Clay_Input(row.changes));
+  EXPECT_EQ(f.code, row.code);
+  EXPECT_TRUE(Contains_Line(f.report, row.block_line));
+  EXPECT_TRUE(Contains_Line(f.messages, row.block_line));
+  EXPECT_FALSE(Contains_Line(f.messages, "The convergence criteria have been met for load case 1"));
+  EXPECT_EQ(Count_Starting(f.report, "Output Summary for Load Case No. "), 0);
+  EXPECT_TRUE(Plot_Records(f.plot, "Line 10(").empty());
+}
+
+const std::pair<std::string, std::string> k_Elastic_Pipe = {
+    "SECTIONS\n1\n1\n4\n60.0\n0\n24.0\n0.5\n36000\n29000000\n",
+    "SECTIONS\n1\n1\n11\n60.0\n3\n29000000\n24.0\n24.0\n0.5\n0.5\n36.91\n36.91\n2549.6\n2549.6\n"};
+
+const Unsound_Row k_Unsound_Rows[] = {
+    {"only_layer_below_the_tip",
+     {{"SOIL LAYERS\n2\n1 0.0 20.0\n52.6 300 0.02\n52.6 500 0.02\n1 20.0 70.0\n55.0 500 0.01\n55.0 1000 0.01\n",
+       "SOIL LAYERS\n1\n16 65.0 70.0\n0.0 20.0\n0.0 20.0\n"},
+      {"PrintPYCurves YES", "PrintPYCurves NO"},
+      {"DEPTHS OF PRINTED P-Y CURVES\n3\n1 5.0\n2 10.0\n3 25.0\n", ""}},
+     209,
+     "          The computed deflection of the pile head is  -0.1324E+03 in"},
+    {"elastic_pipe_beyond_buckling",
+     {k_Elastic_Pipe, {"1 1 20000 0 100000 1", "1 1 20000 0 5000000 1"}},
+     261,
+     "Problem:  The axial thrust of 0.5000E+07 lbs on the head of load case 1 is beyond the buckling"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, LateralRunUnsound, testing::ValuesIn(k_Unsound_Rows),
+                         [](const testing::TestParamInfo<Unsound_Row>& i) { return std::string(i.param.name); });
 
 TEST(LateralRun, TypeFourCaseThatFailsToConvergeLetsTheLoopGoOnUntilTheNextErrorTest) {
   const Run_Files f = Run_Lateral(Soft_Clay_Input({{"1 1 20000 0 100000 1", "1 4 0.5 0 100000 1"},

@@ -143,6 +143,37 @@ TEST(LoadCaseResults, LargeMomentImbalanceWritesWarning5501) {
   EXPECT_TRUE(Contains_Text(Read_File(dir / "messages.txt"), "**** Warning - POSSIBLE Solution ERROR 550 ****"));
 }
 
+// The warning measures the imbalances against the largest moment (about
+// 3.1e4 in-lb) and shear (1000 lb) of the linear case: a load the solution
+// never saw at node 20, w h^2 / 2 in moment and w h in force, or a tip shear
+// it never saw, in force only.
+TEST(LoadCaseResults, ImbalanceWarningIsRelativeToTheLargestMomentAndShear) {
+  struct Row {
+    const char* name;
+    double unseen_load, unseen_tip_shear;
+    bool warns;
+  };
+  const Row rows[] = {
+      {"moment_of_an_unseen_load", 50.0, 0.0, true},          // 3600 in-lb, 600 lb
+      {"round_off_sized_imbalance", 0.1, 0.0, false},        // 7.2 in-lb: over 1 in-lb, under 0.1 %
+      {"force_of_an_unseen_tip_shear", 0.0, 5.0, true},      // no moment, 5 lb
+  };
+  for (const Row& r : rows) {
+    Temp_Dir dir;
+    auto m = Linear_Case(dir);
+    m->Solver.QSoil[20] = r.unseen_load;
+    m->Head.TipShear = r.unseen_tip_shear;
+    Write_Load_Case_Results(*m, 1, 7);
+    const std::string report = Finish_Report(*m);
+    EXPECT_EQ(Contains_Text(report, "**** Warning - POSSIBLE Solution ERROR 5501 ****"), r.warns) << r.name;
+    EXPECT_EQ(Contains_Text(report, "Output Verification"), !r.warns) << r.name;
+    if (r.warns) {
+      EXPECT_TRUE(Contains_Text(report, "increments is raised, repeat the analysis with fewer pile increments.\n"))
+          << r.name;
+    }
+  }
+}
+
 TEST(LoadCaseResults, PrintIncrementZeroPrintsOnlyTheHeadRow) {
   const Run_Files f = Run_Lateral(Soft_Clay_Input({{"PrintSummaryOnly NO\n2", "PrintSummaryOnly NO\n0"}}));
   ASSERT_LE(f.code, 0);
