@@ -5,8 +5,9 @@
 ** control file "NAMES.DAT" and the list of moment-curvature file names there,
 ** calls Run_Engine in that directory and turns the run code into one outcome
 ** line, the paths of the three output files and, after an error, the error's
-** block read back from the run message file (or from the early-message file
-** when the run stopped before the run message file was open).
+** block as the engine recorded it in the error block file. A file that does
+** not begin with the format token is analysed by nobody: the engine ends such
+** a run normally, so the program checks the token itself and says so.
 ** The user's input data file is only read; the engine works on the copy. */
 #include "cli/cli.h"
 
@@ -32,6 +33,7 @@ constexpr const char* k_Report_Extension = ".lp9o";
 constexpr const char* k_Plot_Extension = ".lp9p";
 constexpr const char* k_Run_Message_Extension = ".lp9r";
 constexpr const char* k_Run_Dir_Suffix = "_run";
+constexpr int32_t k_Internal_Status = 999;  // run code of the engine's internal error
 constexpr const char* k_Default_User = "unknown";
 constexpr const char* k_Default_Company = "unknown";
 
@@ -70,14 +72,19 @@ extension, EXT its extension):
                             is the number of axial thrusts of the run
   NAMES.ERR                 messages of a run that stopped before its run
                             message file was open
+  ERRBLOCK.TXT              the error's text after a run that ended with an
+                            error
 
 Output: one line with the outcome of the run, then the paths of the report,
-plot and run message files, one a line; after an error, the error's text.
+plot and run message files, one a line; after an error, the error's text;
+when the input data file does not begin with "TULVOP9", one line saying that
+nothing was analysed and why.
 
 Exit codes:
   0  the run ended normally
   1  the run ended with warnings only
-  2  the run ended with an input error
+  2  the run ended with an input error, or nothing was analysed because the
+     input data file does not begin with "TULVOP9"
   3  the run ended with a runtime error, or the run directory could not be
      prepared
   4  usage error (bad option, missing or unreadable input file)
@@ -172,8 +179,8 @@ RunFiles Name_Run_Files(const fs::path& input) {
   const std::string stem = input.stem().string();
   RunFiles f{input.filename().string(), stem + k_Report_Extension, stem + k_Plot_Extension,
              stem + k_Run_Message_Extension};
-  const std::string taken[] = {k_Run_Control_File, k_Name_List_File, k_Early_Message_File, f.Report, f.Plot,
-                               f.RunMessages};
+  const std::string taken[] = {k_Run_Control_File, k_Name_List_File, k_Early_Message_File, k_Error_Block_File,
+                               f.Report,           f.Plot,           f.RunMessages};
   for (const std::string& t : taken) {
     if (Lower(t) == Lower(f.Input)) {
       f.Input = stem + "_input" + input.extension().string();
@@ -200,8 +207,8 @@ bool Same_File(const fs::path& a, const fs::path& b) {
 }
 
 // Creates the run directory and writes the copy of the input, "NAMES.DAT" and
-// the list of moment-curvature file names; removes an early-message file left
-// by an earlier run so that only this run's messages can be found there.
+// the list of moment-curvature file names; removes the early-message and
+// error block files left by an earlier run so that only this run's can be found.
 // Returns the problem, empty when none.
 std::string Prepare_Run_Directory(const CliOptions& o, const fs::path& run_dir, const RunFiles& f) {
   std::error_code ec;
@@ -211,9 +218,8 @@ std::string Prepare_Run_Directory(const CliOptions& o, const fs::path& run_dir, 
   // When the run directory is the input's own folder, no file the run writes
   // may be the input itself.
   const std::string stem = o.Input.stem().string();
-  const std::string written[] = {k_Run_Control_File, k_Name_List_File,  k_Early_Message_File,
-                                 f.Report,           f.Plot,            f.RunMessages,
-                                 Moment_Curvature_File_Name(stem, 1)};
+  const std::string written[] = {k_Run_Control_File, k_Name_List_File,  k_Early_Message_File, k_Error_Block_File,
+                                 f.Report,           f.Plot,            f.RunMessages,        Moment_Curvature_File_Name(stem, 1)};
   for (const std::string& w : written) {
     if (Same_File(o.Input, run_dir / w))
       return "the run would overwrite the input data file " + o.Input.string() + "; choose another run directory";
@@ -232,32 +238,65 @@ std::string Prepare_Run_Directory(const CliOptions& o, const fs::path& run_dir, 
   for (int k = 1; k <= k_Max_MEI_File_Names; ++k) list += Moment_Curvature_File_Name(stem, k) + "\n";
   if (!Write_Text_File(run_dir / k_Name_List_File, list))
     return "cannot write " + (run_dir / k_Name_List_File).string();
-  fs::remove(run_dir / k_Early_Message_File, ec);
-  if (ec) return "cannot remove " + (run_dir / k_Early_Message_File).string();
+  for (const char* stale : {k_Early_Message_File, k_Error_Block_File}) {
+    fs::remove(run_dir / stale, ec);
+    if (ec) return "cannot remove " + (run_dir / stale).string();
+  }
   return "";
 }
 
-bool Starts_With(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
-
-// The error block of a message file: from its "**** ... Error No. n ****"
-// line to the line "The analysis ended due to ...", without empty lines.
+// The lines of the error block file that the engine writes after a run that
+// ended with an error (the block as written, then the closing line), without
+// trailing blanks and without empty lines before and after; none when the
+// file is missing.
 std::vector<std::string> Error_Block(const fs::path& file) {
   std::vector<std::string> lines;
   std::ifstream in(file, std::ios::in | std::ios::binary);
   for (std::string l; std::getline(in, l);) lines.emplace_back(Trim_Right(l.substr(0, l.find('\r'))));
-  size_t end = 0;
-  while (end < lines.size() && !Starts_With(lines[end], "The analysis ended due to ")) ++end;
-  size_t start = end;  // without an opening line: the closing line alone
-  for (size_t i = end; i-- > 0;) {
-    if (Starts_With(lines[i], "**** ") && lines[i].find(" Error No. ") != std::string::npos) {
-      start = i;
-      break;
-    }
-  }
-  std::vector<std::string> block;
-  for (size_t i = start; i <= end && i < lines.size(); ++i)
-    if (!lines[i].empty()) block.push_back(lines[i]);
-  return block;
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  size_t first = 0;
+  while (first < lines.size() && lines[first].empty()) ++first;
+  return std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(first), lines.end());
+}
+
+constexpr std::string_view k_Format_Token = "TULVOP9";
+
+// Why the input data file does not begin with the format token, "" when it
+// does. The token is read as the engine reads it: the first word (ended by a
+// blank, a tab, a comma or a slash), cut to 7 characters; a UTF-8 byte-order
+// mark and blank lines before it are passed over.
+std::string Format_Token_Problem(const fs::path& input) {
+  std::ifstream in(input, std::ios::in | std::ios::binary);
+  std::string head(4096, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<size_t>(in.gcount()));
+  if (head.empty()) return "it is empty";
+  if (head.size() >= 2 && ((head[0] == '\xFF' && head[1] == '\xFE') || (head[0] == '\xFE' && head[1] == '\xFF')))
+    return "it is written in UTF-16; save it as plain text (ASCII or UTF-8)";
+  if (head.find('\0') != std::string::npos) return "it is not a text file (it holds NUL bytes)";
+  size_t b = head.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+  b = head.find_first_not_of(" \t\r\n", b);
+  if (b == std::string::npos) return "it holds no text";
+  const size_t e = head.find_first_of(" \t\r\n,/", b);
+  std::string token = head.substr(b, e == std::string::npos ? std::string::npos : e - b);
+  if (token.size() > k_Format_Token.size()) token.resize(k_Format_Token.size());
+  if (token == k_Format_Token) return "";
+  for (char c : token)
+    if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E)
+      return "it does not begin with readable text";
+  if (Lower(token) == Lower(k_Format_Token)) return "it begins with \"" + token + "\"; the token is written in capitals";
+  return "it begins with \"" + token + "\"";
+}
+
+// The analysis type in the first record of the plot file (0 when the engine
+// read no input data); -1 when the file or the record is missing.
+int Plot_Analysis_Type(const fs::path& plot) {
+  std::ifstream in(plot, std::ios::in | std::ios::binary);
+  std::string first;
+  if (!std::getline(in, first) || first.size() < 5) return -1;
+  const std::string field(Trim_Left(first.substr(0, 5)));
+  if (field.empty() || field.find_first_not_of("0123456789") != std::string::npos) return -1;
+  return std::stoi(field);
 }
 
 }  // namespace
@@ -277,6 +316,7 @@ std::string Outcome_Line(int32_t run_code) {
   else if (run_code >= 100 && run_code <= 199) what = "input error " + Fmt_I(run_code - 100, 0);
   else if (run_code >= 200 && run_code <= 299) what = "runtime error " + Fmt_I(run_code - 200, 0);
   else if (run_code == k_Run_Code_Version_Mismatch) what = "interface version mismatch";
+  else if (run_code == k_Internal_Status) what = "internal error";
   else what = "run failed";
   return "tulvo: " + what + " (run code " + Fmt_I(run_code, 0) + ")";
 }
@@ -323,19 +363,28 @@ int Run_Cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     return k_Exit_Runtime_Error;
   }
 
+  const std::string format_problem = Format_Token_Problem(o.Input);
   const int32_t run_code = Run_Engine(run_dir, k_Interface_Version, o.DecimalMode);
 
-  out << Outcome_Line(run_code) << "\n";
+  // A run without an error that read no input data analysed nothing: the
+  // engine ends it normally, so the first plot record (analysis type 0) and
+  // the format token tell it.
+  const bool nothing_analysed =
+      run_code <= 0 && (!format_problem.empty() || Plot_Analysis_Type(run_dir / files.Plot) == 0);
+  out << (nothing_analysed ? "tulvo: nothing was analysed (run code " + Fmt_I(run_code, 0) + ")"
+                           : Outcome_Line(run_code))
+      << "\n";
   out << (run_dir / files.Report).string() << "\n";
   out << (run_dir / files.Plot).string() << "\n";
   out << (run_dir / files.RunMessages).string() << "\n";
-  if (run_code > 0) {
-    // The early-message file exists only when the run stopped before its run
-    // message file was open (it was removed before the run).
-    const fs::path early = run_dir / k_Early_Message_File;
-    for (const std::string& line : Error_Block(fs::exists(early, ec) ? early : run_dir / files.RunMessages))
-      out << line << "\n";
+  if (nothing_analysed) {
+    out << "The input data file does not begin with \"" << k_Format_Token << "\" ("
+        << (format_problem.empty() ? "the engine did not read it" : format_problem)
+        << "), so no input was read and nothing was analysed.\n";
+    return k_Exit_Input_Error;
   }
+  if (run_code > 0)
+    for (const std::string& line : Error_Block(run_dir / k_Error_Block_File)) out << line << "\n";
   return Exit_Code_Of_Run(run_code);
 }
 

@@ -3,8 +3,9 @@
 ** the input, "NAMES.DAT" and "M_vs_EI_report_names.txt"), runs the engine
 ** there and reports the outcome. Also exports the two mappings of a run code
 ** that Run_Cli uses: to the exit code and to the one-line outcome.
-** Exit codes: 0 clean run, 1 warnings only, 2 input error, 3 runtime error
-** (or the run directory could not be prepared), 4 usage error. */
+** Exit codes: 0 clean run, 1 warnings only, 2 input error (or nothing
+** analysed: the input does not begin with the format token), 3 runtime or
+** internal error (or the run directory could not be prepared), 4 usage error. */
 #ifndef TULVO_CLI_CLI_H
 #define TULVO_CLI_CLI_H
 

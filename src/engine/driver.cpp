@@ -56,6 +56,7 @@ OutputFile& Message_File(ProblemModel& m, const fs::path& dir) {
 
 void Runtime_Error_Lines(ProblemModel& m, const fs::path& dir, int n, std::initializer_list<std::string_view> lines) {
   OutputFile& f = Message_File(m, dir);
+  Begin_Error_Block(m);
   Write_Text_Line(f, "**** Runtime Error No. " + Fmt_I(n, 0) + " ****");
   for (std::string_view l : lines) Write_Text_Line(f, l);
   if (m.Report.IsOpen) {
@@ -109,10 +110,12 @@ void Open_Output_Files(ProblemModel& m, const fs::path& dir, char dp) {
   const fs::path outputs[3] = {Resolve_Run_Path(dir, m.ReportFileName), Resolve_Run_Path(dir, m.PlotFileName),
                                Resolve_Run_Path(dir, m.RunMessageFileName)};
   const char* names[3] = {"output report file", "plot output file", "run message file"};
-  const fs::path guarded[3] = {input, Resolve_Run_Path(dir, k_Run_Control_File), Resolve_Run_Path(dir, k_Name_List_File)};
-  const char* guarded_names[3] = {"input data file", "run control file NAMES.DAT", "list file M_vs_EI_report_names.txt"};
+  const fs::path guarded[4] = {input, Resolve_Run_Path(dir, k_Run_Control_File), Resolve_Run_Path(dir, k_Name_List_File),
+                               Resolve_Run_Path(dir, k_Error_Block_File)};
+  const char* guarded_names[4] = {"input data file", "run control file NAMES.DAT", "list file M_vs_EI_report_names.txt",
+                                  "error block file ERRBLOCK.TXT"};
   for (int i = 0; i < 3; ++i) {
-    for (int g = 0; g < 3; ++g) {
+    for (int g = 0; g < 4; ++g) {
       if (Same_File(outputs[i], guarded[g])) {
         Runtime_Error_Lines(m, dir, k_Run_File_Names_Collide,
                             {std::string("The ") + names[i] + " is the same file as the " + guarded_names[g] + ":",
@@ -190,6 +193,7 @@ void Open_Input_Files(ProblemModel& m, const fs::path& dir) {
   }
   m.MEI_FileNames = std::move(names);
   if (fs::file_size(input, ec) == 0 && !ec) {
+    Begin_Error_Block(m);
     Write_Text_Line(m.RunMsg, "**** Input Data Error No. 25 ****");
     Write_Text_Line(m.RunMsg, "Size of the input data file is 0 bytes. No analysis could be performed.");
     Stop_Run(m, Error_Code(125), 125);
@@ -232,9 +236,36 @@ void Prepare_Output(ProblemModel& m) {
   }
 }
 
+// Writes the error block file: the block, an empty line and the closing line
+// (only the block when there is no closing line, as after status 999); removes
+// the file after a run without an error. The file is left alone when it is one
+// of the files the run reads or writes under another role.
+void Write_Error_Block_File(ProblemModel& m, const fs::path& dir, const std::string& block,
+                            const std::string& closing) {
+  const fs::path p = Resolve_Run_Path(dir, k_Error_Block_File);
+  for (const std::string* name : {&m.InputFileName, &m.ReportFileName, &m.PlotFileName, &m.RunMessageFileName})
+    if (!name->empty() && Same_File(p, Resolve_Run_Path(dir, *name))) return;
+  for (const char* name : {k_Run_Control_File, k_Name_List_File, k_Early_Message_File})
+    if (Same_File(p, Resolve_Run_Path(dir, name))) return;
+  std::error_code ec;
+  if (m.ErrorNumber <= 0) {
+    fs::remove(p, ec);
+    return;
+  }
+  std::ofstream f(p, std::ios::out | std::ios::trunc | std::ios::binary);
+  f << block;
+  if (!closing.empty()) f << (block.empty() ? "" : "\n") << closing << "\n";
+}
+
 // Step 14: outcome lines, warning summary, run times, files closed, run code.
-int32_t Close_Run(ProblemModel& m, std::chrono::steady_clock::time_point t0, double mc_seconds) {
+int32_t Close_Run(ProblemModel& m, const fs::path& dir, std::chrono::steady_clock::time_point t0,
+                  double mc_seconds) {
   const int e = m.ErrorNumber;
+  const std::string block = Take_Error_Block(m);
+  std::string closing;
+  if (e >= 100 && e <= 199) closing = "The analysis ended due to input error No. " + Fmt_I(e - 100, 0) + ".";
+  if (e >= 200 && e <= 299) closing = "The analysis ended due to runtime error No. " + Fmt_I(e - 200, 0) + ".";
+  Write_Error_Block_File(m, dir, block, closing);
   auto both = [&](const std::string& text) {
     for (OutputFile* f : {&m.RunMsg, &m.Report}) {
       Write_Empty_Lines(*f, 1);
@@ -242,8 +273,7 @@ int32_t Close_Run(ProblemModel& m, std::chrono::steady_clock::time_point t0, dou
       Write_Empty_Lines(*f, 1);
     }
   };
-  if (e >= 100 && e <= 199) both("The analysis ended due to input error No. " + Fmt_I(e - 100, 0) + ".");
-  if (e >= 200 && e <= 299) both("The analysis ended due to runtime error No. " + Fmt_I(e - 200, 0) + ".");
+  if (!closing.empty()) both(closing);
   int32_t run_code = e > 0 ? e : 0;
   if (m.WarningTotal > 0) {
     Write_Empty_Lines(m.RunMsg, 2);
@@ -336,7 +366,7 @@ int32_t Run_Engine(const fs::path& working_dir, int32_t interface_version, int32
     Runtime_Error_Lines(*m, working_dir, k_Run_Internal_Failure,
                         {"The analysis stopped on an unexpected failure inside the engine."});
   }
-  return Close_Run(*m, t0, mc_seconds);
+  return Close_Run(*m, working_dir, t0, mc_seconds);
 }
 
 }  // namespace tulvo

@@ -19,6 +19,11 @@ namespace tulvo {
 // run whose run message file is not open yet (problems with "NAMES.DAT" or
 // with the file names it holds).
 constexpr const char* k_Early_Message_File = "NAMES.ERR";
+// Name of the file, in the working directory, that holds the text of the
+// error block of the last run that ended with an error, then the closing line
+// that names the error; removed after a run without an error. A front end
+// shows it as it is.
+constexpr const char* k_Error_Block_File = "ERRBLOCK.TXT";
 constexpr const char* k_Run_Control_File = "NAMES.DAT";
 constexpr const char* k_Name_List_File = "M_vs_EI_report_names.txt";
 

@@ -159,7 +159,27 @@ const std::vector<std::string_view>& Warning_Text(int code) {
   return it == t.end() ? k_None : it->second;
 }
 
+void Begin_Error_Block(ProblemModel& m) {
+  for (OutputFile* f : {&m.Report, &m.RunMsg}) {
+    f->Recording = true;
+    f->Recorded.clear();
+  }
+}
+
+void End_Error_Block(OutputFile& f) { f.Recording = false; }
+
+std::string Take_Error_Block(ProblemModel& m) {
+  End_Error_Block(m.Report);
+  End_Error_Block(m.RunMsg);
+  const bool in_messages = m.RunMsg.Recorded.find_first_not_of(" \n") != std::string::npos;
+  std::string block = in_messages ? m.RunMsg.Recorded : m.Report.Recorded;
+  m.RunMsg.Recorded.clear();
+  m.Report.Recorded.clear();
+  return block;
+}
+
 void Stop_Run(ProblemModel& m, std::string_view code, int n) {
+  End_Error_Block(m.Report);  // the notice below is not part of the block
   if (n >= 1 && n <= 199) {
     Write_Empty_Lines(m.Report, 2);
     Write_Text_Line(m.Report, std::string("Tulvo ended prematurely due to input error number ") + std::string(code));
@@ -186,6 +206,7 @@ void Stop_Runtime_Error(ProblemModel& m, int runtime_error) {
 
 void Runtime_Error_Block(ProblemModel& m, int runtime_error, std::initializer_list<std::string> problem,
                          std::string_view solution) {
+  Begin_Error_Block(m);
   for (OutputFile* f : {&m.Report, &m.RunMsg}) {
     Write_Empty_Lines(*f, 1);
     Write_Text_Line(*f, "**** Runtime Error No. " + Fmt_I(runtime_error, 0) + " ****");

@@ -1,10 +1,14 @@
 /* errors.h - fatal errors, warnings and their catalogue.
 ** Exports Stop_Run, Record_Warning, Clear_Warnings, Summarize_Warnings,
-** Warning_Code_Of_Run and Error_Code, and the error numbers this engine adds
-** to the published catalogue.
+** Warning_Code_Of_Run and Error_Code, the recording of error blocks
+** (Begin_Error_Block, End_Error_Block, Take_Error_Block), and the error
+** numbers this engine adds to the published catalogue.
 ** A routine that meets a fatal condition writes its block, calls Stop_Run
 ** (which sets ErrorNumber = 100 + n or 200 + n) and returns; every caller
-** tests ErrorNumber after each call that can fail. Numbers never change. */
+** tests ErrorNumber after each call that can fail. Numbers never change.
+** Every routine that writes an error block calls Begin_Error_Block before its
+** first line, so that the closing steps can hand the block's text on to a
+** front end without searching the report for it. */
 #ifndef TULVO_ENGINE_ERRORS_H
 #define TULVO_ENGINE_ERRORS_H
 
@@ -16,6 +20,7 @@
 namespace tulvo {
 
 struct ProblemModel;
+struct OutputFile;
 
 // Run codes and error numbers that this engine adds to the catalogue.
 constexpr int k_Interface_Version = 9002;
@@ -57,6 +62,16 @@ constexpr int k_Warn_Cracked_Below_Cracking = -357;  // cracked capacity below t
 
 // "INP00025" / "RUN00010" for ErrorNumber 125 / 210; "RUN00999" for 999.
 std::string Error_Code(int error_number);
+
+// Error blocks. Begin_Error_Block starts recording every line then written to
+// the report and the run message file; End_Error_Block(f) stops it for f
+// alone (for detail after the block proper, such as a matrix dump); Stop_Run
+// stops it for the report before its notice, and the closing steps stop it
+// for both. Take_Error_Block stops it and returns the block: the run-message
+// copy when the block went there, else the report copy; "" when none was begun.
+void Begin_Error_Block(ProblemModel& m);
+void End_Error_Block(OutputFile& f);
+std::string Take_Error_Block(ProblemModel& m);
 
 // Writes the notice "Tulvo ended prematurely ..." to the report and sets
 // ErrorNumber = n (100 + input error, 200 + runtime error).

@@ -15,6 +15,8 @@ bool Open_Output(OutputFile& f, const std::filesystem::path& path, char decimal_
   f.Path = path;
   f.DecimalSeparator = decimal_separator;
   f.Pending.clear();
+  f.Recording = false;
+  f.Recorded.clear();
   return f.IsOpen;
 }
 
@@ -34,6 +36,7 @@ void End_Report_Line(OutputFile& f) {
   if (!f.IsOpen) return;
   f.Pending.push_back('\n');
   f.Stream.write(f.Pending.data(), static_cast<std::streamsize>(f.Pending.size()));
+  if (f.Recording) f.Recorded += f.Pending;
   f.Pending.clear();
 }
 

@@ -20,6 +20,10 @@ struct OutputFile {
   bool IsOpen = false;
   char DecimalSeparator = '.';  // ',' for the report and run messages in decimal-comma mode
   std::string Pending;          // the line under construction
+  // While Recording is set every line written is also kept in Recorded: this
+  // is how the text of an error block is taken as it is written (errors.h).
+  bool Recording = false;
+  std::string Recorded;
 };
 
 // Creates or replaces the file (never appends). Returns false when it cannot be opened.

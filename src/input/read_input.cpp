@@ -26,6 +26,7 @@ constexpr double k_Output_Depth_Resolution = 1e-6;
 
 // Writes an error block to the report and the run message file and stops.
 void Option_Error(ProblemModel& m, int n, std::initializer_list<std::string_view> lines, bool report_only = false) {
+  Begin_Error_Block(m);
   for (OutputFile* f : {&m.RunMsg, &m.Report}) {
     if (report_only && f == &m.RunMsg) continue;
     for (std::string_view l : lines) Write_Text_Line(*f, l);
@@ -34,6 +35,7 @@ void Option_Error(ProblemModel& m, int n, std::initializer_list<std::string_view
 }
 
 void Unrecognized_Line(ProblemModel& m) {
+  Begin_Error_Block(m);
   std::string line = m.In.Line;
   if (line.size() < static_cast<size_t>(k_Name_Length)) line.resize(k_Name_Length, ' ');
   for (OutputFile* f : {&m.Report, &m.RunMsg}) {

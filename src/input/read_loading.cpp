@@ -42,6 +42,7 @@ constexpr int k_Min_LRFD_Group_Points = 2;
 // written to the report (to the run message file first when asked); then the
 // run stops with input error n.
 void Loading_Error(ProblemModel& m, int n, std::initializer_list<std::string> lines, bool run_messages_first) {
+  Begin_Error_Block(m);
   if (run_messages_first)
     for (const std::string& l : lines) Write_Text_Line(m.RunMsg, l);
   for (const std::string& l : lines) Write_Text_Line(m.Report, l);

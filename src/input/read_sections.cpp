@@ -105,6 +105,7 @@ void Write_Input_Error_99(OutputFile& f, const std::string* line) {
 // Input Error 99 block to both files, then Stop_Run with "INP00099".
 void Stop_Input_99(ProblemModel& m, std::initializer_list<std::string_view> lines, bool lines_to_run_msg,
                    bool with_line) {
+  Begin_Error_Block(m);
   for (OutputFile* f : {&m.Report, &m.RunMsg}) {
     if (f == &m.Report || lines_to_run_msg)
       for (std::string_view l : lines) Write_Text_Line(*f, l);
@@ -115,6 +116,7 @@ void Stop_Input_99(ProblemModel& m, std::initializer_list<std::string_view> line
 
 // One line to the report only, then Stop_Run with "INP00095".
 void Stop_Input_95(ProblemModel& m, std::string_view text) {
+  Begin_Error_Block(m);
   Write_Text_Line(m.Report, text);
   Stop_Input_Error(m, 95);
 }

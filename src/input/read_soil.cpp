@@ -66,6 +66,7 @@ std::string Side_Text(bool top) { return top ? "top" : "bottom"; }
 
 // Input error 61: the first layer lies above the pile head and ends at or above it.
 void Top_Layer_Range_Error(ProblemModel& m) {
+  Begin_Error_Block(m);
   static constexpr const char* k_Lines[] = {
       "**** INPUT ERROR NO. 61 ****",
       "",

@@ -70,6 +70,7 @@ std::string Where(const ProblemModel& m) {
 
 void Input_Error_Block(ProblemModel& m, int input_error, std::initializer_list<std::string_view> problem,
                        std::string_view solution) {
+  Begin_Error_Block(m);
   for (OutputFile* f : {&m.Report, &m.RunMsg}) {
     Write_Empty_Lines(*f, 1);
     Write_Text_Line(*f, "**** Input Data Error No. " + Fmt_I(input_error, 0) + " ****");

@@ -111,6 +111,7 @@ void Real_Line(OutputFile& f, std::string_view label, double value, std::string_
 // An input-error block of the echo: to the run message file, then the same
 // lines to the report; then the run stops with that input error.
 void Echo_Error(ProblemModel& m, int input_error, std::initializer_list<std::string> lines) {
+  Begin_Error_Block(m);
   for (OutputFile* f : {&m.RunMsg, &m.Report})
     for (const std::string& l : lines) Write_Text_Line(*f, l);
   Stop_Input_Error(m, input_error);
@@ -646,6 +647,7 @@ void Echo_Pile_Head_Loads(ProblemModel& m) {
 // Runtime error 57: the factored loads of LRFD load combinations are not
 // formed by this build; the run ends before any analysis.
 void LRFD_Not_Available(ProblemModel& m) {
+  Begin_Error_Block(m);
   for (OutputFile* f : {&m.RunMsg, &m.Report}) {
     Write_Empty_Lines(*f, 1);
     Write_Text_Line(*f, "**** Runtime Error No. " + Fmt_I(k_Run_LRFD_Not_Available, 0) + " ****");
@@ -726,6 +728,7 @@ void Echo_PY_Output_Depths(ProblemModel& m) {
                       " was not printed because it is below the pile tip."});
       return;
     } else {
+      Begin_Error_Block(m);
       for (const char* l : {"**** Input Data Error No. 29 ****", "",
                             "Problem:  A depth above the ground surface was specified for the printing", "of a p-y curve.",
                             "", "Solution:  Specify a depth between the ground surface and pile tip.", ""})

@@ -323,6 +323,7 @@ bool Write_Section(ProblemModel& m, int i, const Section_Units& u) {
 // Input error 27: a pile width of zero or less at a property point. The
 // block goes to the report and then to the run message file.
 void Zero_Width_Error(ProblemModel& m) {
+  Begin_Error_Block(m);
   for (OutputFile* f : {&m.Report, &m.RunMsg}) {
     Write_Empty_Lines(*f, 1);
     Write_Text_Line(*f, "**** Input Data Error No. 27 ****");

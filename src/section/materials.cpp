@@ -265,6 +265,7 @@ double Compute_Core_Force(SectionWork& w, double c) {
 namespace {
 
 void Prestress_Area_Error(ProblemModel& m, int n, std::string_view what, double value) {
+  Begin_Error_Block(m);
   OutputFile& r = m.Report;
   Write_Text_Line(r, "**** Runtime Error No. " + Fmt_I(n, 0) + " ****");
   Write_Text_Line(r, "An error occurred in the computation of stresses due to prestressing.");

@@ -222,6 +222,7 @@ void Write_Definitions(ProblemModel& m) {
 
 void Thrust_Error(ProblemModel& m, int n, double T, double limit, std::string_view problem, std::string_view load_label,
                   std::string_view limit_label) {
+  Begin_Error_Block(m);
   OutputFile& r = m.Report;
   const char dp = r.DecimalSeparator;
   const std::string force = Section_Labels(m.SectionResults.Work.IsSI).Force;
@@ -388,6 +389,7 @@ bool Bracket_Neutral_Axis(ProblemModel& m, double T, double c0, double tol, doub
 }
 
 void Neutral_Axis_Error(ProblemModel& m) {
+  Begin_Error_Block(m);
   OutputFile& r = m.Report;
   Write_Text_Line(r, "**** Runtime Error No. 16 ****");
   Write_Empty_Lines(r, 1);

@@ -32,8 +32,8 @@ double To_Pounds(const ProblemModel& m) { return m.Opt.IUNITS == k_Units_US ? 10
 
 // True when the path names one of the files the run reads or has opened.
 bool Is_Run_File(const ProblemModel& m, const std::filesystem::path& p) {
-  const std::string names[] = {m.InputFileName, k_Run_Control_File, k_Name_List_File,
-                               m.ReportFileName, m.PlotFileName,   m.RunMessageFileName};
+  const std::string names[] = {m.InputFileName,  k_Run_Control_File, k_Name_List_File,      k_Error_Block_File,
+                               m.ReportFileName, m.PlotFileName,     m.RunMessageFileName};
   for (const std::string& n : names)
     if (Same_File(p, Resolve_Run_Path(m.RunDirectory, n))) return true;
   return false;

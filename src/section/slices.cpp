@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/errors.h"
 #include "engine/format.h"
 #include "engine/output.h"
 #include "model/problem_model.h"
@@ -36,6 +37,7 @@ constexpr double k_Min_Spacing = 0.0001;          // spacings at or below this a
 // reader and the section driver both stop at their next check.
 void Placement_Error(ProblemModel& m, int n, std::string_view heading, std::string_view problem,
                      std::string_view solution) {
+  Begin_Error_Block(m);
   Write_Text_Line(m.Report, heading);
   Write_Empty_Lines(m.Report, 1);
   Write_Text_Line(m.Report, problem);

@@ -176,6 +176,7 @@ double Cycle_Divisor(double N) {
 }
 
 void Loess_Cycles_Error(ProblemModel& m, int a, double N) {
+  Begin_Error_Block(m);
   OutputFile& f = m.Report;
   Write_Empty_Lines(f, 2);
   Write_Text_Line(f, "**** Input Data Error No. 70 ****");

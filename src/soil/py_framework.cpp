@@ -89,6 +89,7 @@ std::string Unit_Text(const char* label) { return std::string(Trim_Right(label))
 
 // Runtime error 58: the layer's criterion has no routine in this build.
 void Criterion_Not_Available(ProblemModel& m, int a) {
+  Begin_Error_Block(m);
   const std::string code(Trim_Right(CriterionCode(m.Layers[a].i_SoilLayer_py_Type)));
   for (OutputFile* f : {&m.Report, &m.RunMsg}) {
     Write_Empty_Lines(*f, 1);
@@ -153,6 +154,7 @@ bool Lacks_Its_Springs(const ProblemModel& m, int a, int last_node) {
 
 // Runtime error 29: layer a lies above the last node but holds none.
 void Thin_Layer_Error(ProblemModel& m, int a) {
+  Begin_Error_Block(m);
   const SoilLayer& layer = m.Layers[a];
   const double thickness = layer.XLayerBottom - layer.XLayerTop;
   const std::string unit = PY_Is_SI(m) ? "m" : "in";

@@ -129,6 +129,7 @@ Resistance Wedge_And_Flow(Variant v, const Earth& e, double gamma, double z, dou
 
 // Runtime error 13: no default k in generic units.
 void Generic_Units_Error(ProblemModel& m) {
+  Begin_Error_Block(m);
   for (OutputFile* f : {&m.Report, &m.RunMsg}) {
     Write_Empty_Lines(*f, 2);
     Write_Text_Line(*f, "**** Runtime Error No. 13 ****");
@@ -228,6 +229,7 @@ double API_Curve(const Station& s, double y) {
 
 // Input error 8 ("Sand    ", zero friction angle).
 void Reese_Friction_Error(ProblemModel& m) {
+  Begin_Error_Block(m);
   OutputFile& f = m.RunMsg;
   Write_Text_Line(f, "**** Input Data Error No. 8 ****");
   Write_Empty_Lines(f, 1);
@@ -247,6 +249,7 @@ std::string Slope_Text(const ProblemModel& m, char dp) {
 
 // Input error 9 ("Sand    ", slope steeper than the friction angle).
 void Reese_Slope_Error(ProblemModel& m, int a, double phi_deg) {
+  Begin_Error_Block(m);
   const bool steep = phi_deg < m.SlopeAngle * k_Degrees_Per_Radian;
   for (OutputFile* f : {&m.Report, &m.RunMsg}) {
     const char dp = f->DecimalSeparator;
@@ -273,6 +276,7 @@ void Reese_Slope_Error(ProblemModel& m, int a, double phi_deg) {
 
 // Input error 1 ("API Sand", zero friction angle below the first station).
 void API_Friction_Error(ProblemModel& m, int a) {
+  Begin_Error_Block(m);
   for (OutputFile* f : {&m.Report, &m.RunMsg}) {
     Write_Text_Line(*f, "**** Input Data Error No. 1 ****");
     Write_Empty_Lines(*f, 1);
@@ -290,6 +294,7 @@ void API_Friction_Error(ProblemModel& m, int a) {
 
 // Input error 2 ("API Sand", slope steeper than the friction angle).
 void API_Slope_Error(ProblemModel& m, int a, double phi_deg) {
+  Begin_Error_Block(m);
   const bool steep = phi_deg < m.SlopeAngle * k_Degrees_Per_Radian;
   for (OutputFile* f : {&m.Report, &m.RunMsg}) {
     const char dp = f->DecimalSeparator;
@@ -335,6 +340,7 @@ void Reese_Friction_Warning(ProblemModel& m) {
 // Runtime errors 31 (curve modulus) and 32 (initial modulus) of "Sand    ":
 // report only, ErrorNumber set directly.
 void Modulus_NaN_Error(ProblemModel& m, int a, int node, bool initial, double phi_deg) {
+  Begin_Error_Block(m);
   OutputFile& f = m.Report;
   const char dp = f.DecimalSeparator;
   const std::string depth = Fmt_F(PY_Long_Length(m, m.Nodes.X[node]), 0, 3, dp) + " " +

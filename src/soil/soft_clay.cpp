@@ -76,6 +76,7 @@ double P_Of_Y(const Station& s, double y) {
 }
 
 void Cohesion_Error(ProblemModel& m, Variant v) {
+  Begin_Error_Block(m);
   if (v == Variant::Matlock) {
     for (OutputFile* f : {&m.RunMsg, &m.Report}) {
       Write_Text_Line(*f, "**** Input Data Error No. 12 ****");
@@ -110,6 +111,7 @@ void Cohesion_Error(ProblemModel& m, Variant v) {
 
 // Runtime errors 33 to 36 (report only; ErrorNumber set directly).
 void Modulus_NaN_Error(ProblemModel& m, Variant v, bool limiting, int node) {
+  Begin_Error_Block(m);
   const bool api = v == Variant::API;
   const int n = api ? (limiting ? k_Run_API_Soft_Clay_Default_Es_NaN : k_Run_API_Soft_Clay_Es_NaN)
                     : (limiting ? k_Run_Soft_Clay_Default_Es_NaN : k_Run_Soft_Clay_Es_NaN);

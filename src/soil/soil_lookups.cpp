@@ -76,6 +76,7 @@ const char* Logical_Text(bool b) { return b ? "T" : "F"; }
 
 // Input error 5: the depth lies below the strength data.
 void Below_Strength_Data(ProblemModel& m, double x) {
+  Begin_Error_Block(m);
   const double deepest = m.SoilPoints[Point_Count(m)].XSoil;
   for (OutputFile* f : {&m.Report, &m.RunMsg}) {
     Write_Text_Line(*f, "**** Input Data Error No. 5 ****");
@@ -98,6 +99,7 @@ void Below_Strength_Data(ProblemModel& m, double x) {
 
 // Input error 60: two strength points of one layer at one depth.
 void Zero_Strength_Increment(ProblemModel& m, double x) {
+  Begin_Error_Block(m);
   for (OutputFile* f : {&m.Report, &m.RunMsg}) {
     Write_Text_Line(*f, "**** Input Data Error No. 60 ****");
     Write_Empty_Lines(*f, 1);
@@ -116,6 +118,7 @@ void Zero_Strength_Increment(ProblemModel& m, double x) {
 
 // Status 999: the depth is at an interior point but no pair of layers meets there.
 void Interface_Not_Found(ProblemModel& m, double x, bool at_tip, bool at_node, int ktop, double d_top, double d_bot) {
+  Begin_Error_Block(m);
   OutputFile& r = m.Report;
   const char dp = r.DecimalSeparator;
   Write_Empty_Lines(r, 2);
@@ -136,6 +139,7 @@ void Interface_Not_Found(ProblemModel& m, double x, bool at_tip, bool at_node, i
 
 // Runtime error 30: the two layers meeting at the depth form no known pair.
 void Incompatible_Interface(ProblemModel& m, double x, int ktop, int group_a, int group_b, int jbot, bool at_tip) {
+  Begin_Error_Block(m);
   OutputFile& r = m.Report;
   const char dp = r.DecimalSeparator;
   const int type_a = m.Layers[ktop].i_SoilLayer_py_Type, type_b = m.Layers[ktop + 1].i_SoilLayer_py_Type;
@@ -371,6 +375,7 @@ double fn_Gamma_Avg(ProblemModel& m, double x) {
 
   const bool si = PY_Is_SI(m);
   const double depth_out = PY_Long_Length(m, x);  // ft or m
+  Begin_Error_Block(m);
   for (OutputFile* f : {&m.Report, &m.RunMsg}) {
     const bool report = f == &m.Report;
     Write_Empty_Lines(*f, 1);
@@ -413,6 +418,7 @@ double fn_Cu_Avg(ProblemModel& m, double x) {
   if (!Below_Deepest_Point(m, x)) return value;
 
   const double excess = x - (n >= 1 ? m.SoilPoints[n].XSoil : 0.0);
+  Begin_Error_Block(m);
   for (OutputFile* f : {&m.Report, &m.RunMsg}) {
     const char dp = f->DecimalSeparator;
     Write_Text_Line(*f, "**** Input Data Error No. 3 ****");
@@ -448,6 +454,7 @@ double fn_Phi(ProblemModel& m, double x) {
   double v = 0.0;
   if (Point_Value(m, x, &SoilPropertyPoint::FrictionAngle, false, v)) return v;
   const bool si = PY_Is_SI(m);
+  Begin_Error_Block(m);
   for (OutputFile* f : {&m.Report, &m.RunMsg}) {
     Write_Empty_Lines(*f, 1);
     Write_Text_Line(*f, "**** Input Data Error No. 4 ****");

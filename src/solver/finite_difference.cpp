@@ -56,6 +56,7 @@ struct System_Dump {
 // Stop_Run. `node` is the node of a recursion pivot or the pivot row of the
 // head system.
 void Small_Pivot_Error(ProblemModel& m, int node, double pivot, const System_Dump& dump) {
+  Begin_Error_Block(m);
   for (OutputFile* f : {&m.Report, &m.RunMsg}) {
     const char dp = f->DecimalSeparator;
     Write_Empty_Lines(*f, 1);
@@ -67,6 +68,7 @@ void Small_Pivot_Error(ProblemModel& m, int node, double pivot, const System_Dum
     Write_Text_Line(*f, "Solution: This error usually occurs when a lateral bearing capacity failure occurs. ");
     Write_Text_Line(*f, "          Reduce the load on the pile and repeat the analysis.");
     Write_Text_Line(*f, "          You may also consider increasing pile diameter or pile length.");
+    End_Error_Block(*f);  // the system dump that follows is detail for support, not the block
     if (dump.size < 1) continue;
     Write_Text_Line(*f, "[A] matrix ");
     for (int i = 1; i <= dump.size; ++i) {

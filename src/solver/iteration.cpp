@@ -96,6 +96,7 @@ std::string Iteration_Line(const ProblemModel& m, int t, std::string_view ytop_l
 
 // Runtime error 9: the pile head moved beyond the excess deflection limit.
 void Excess_Deflection_Error(ProblemModel& m) {
+  Begin_Error_Block(m);
   const std::string unit = Length_Unit(m);
   for (OutputFile* f : {&m.Report, &m.RunMsg}) {
     const bool msg = f == &m.RunMsg;
@@ -191,6 +192,7 @@ namespace {
 
 // Runtime error 10 with the analysis of convergence performance (report).
 void No_Convergence_Error(ProblemModel& m) {
+  Begin_Error_Block(m);
   OutputFile& r = m.Report;
   const char dp = r.DecimalSeparator;
   const IterationState& it = m.Iter;
@@ -383,6 +385,7 @@ bool Check_Solution_Is_Finite(ProblemModel& m, int t) {
   const bool change_bad = !std::isfinite(m.Iter.dYmax);
   if (!top_bad && !change_bad && bad_node == 0) return true;
 
+  Begin_Error_Block(m);
   OutputFile& r = m.Report;
   Write_Text_Line(r, "**** Runtime Error No. 28 ****");
   Write_Empty_Lines(r, 1);
@@ -398,6 +401,7 @@ bool Check_Solution_Is_Finite(ProblemModel& m, int t) {
     Write_Text_Line(r, "Deflection is not a finite number at node " + Fmt_I(bad_node, 0) + " after iteration " +
                            Fmt_I(t, 0));
   }
+  End_Error_Block(m.RunMsg);  // the per-node lines below are detail, not the block
   const std::string it = "Iteration " + Fmt_I(t, 0);
   for (int i = 1; i <= n; ++i) {
     if (!std::isfinite(Y[i]))

@@ -20,6 +20,7 @@ using test::Contains_Line;
 using test::Contains_Text;
 using test::Read_File;
 using test::Read_Lines;
+using test::Source_Path;
 using test::Temp_Dir;
 using test::Write_File;
 
@@ -111,7 +112,8 @@ TEST(CliRunCode, MapsToExitCodeAndOutcomeLine) {
       {210, 3, "tulvo: runtime error 10 (run code 210)"},
       {299, 3, "tulvo: runtime error 99 (run code 299)"},
       {99, 3, "tulvo: interface version mismatch (run code 99)"},
-      {999, 3, "tulvo: run failed (run code 999)"},
+      {999, 3, "tulvo: internal error (run code 999)"},
+      {300, 3, "tulvo: run failed (run code 300)"},
   };
   for (const Row& r : rows) {
     EXPECT_EQ(Exit_Code_Of_Run(r.run_code), r.exit) << r.run_code;
@@ -121,18 +123,18 @@ TEST(CliRunCode, MapsToExitCodeAndOutcomeLine) {
 
 // ---------------------------------------------------------------- runs
 
-TEST(CliRun, InputWithoutFormatTokenRunsNormallyInRunDirectoryNextToInput) {
+TEST(CliRun, InputWithoutFormatTokenRunsInRunDirectoryNextToInputAndSaysNothingWasAnalysed) {
   Temp_Dir dir;
   const fs::path input = dir / "pile1.dat";
   const std::string text = "NOT A TULVO FILE\n";
   Write_File(input, text);
 
   const Cli_Result r = Cli({"--user", "Ann Lee", "--company=Acme Piling", input.string()});
-  ASSERT_EQ(r.Exit, 0) << r.Out << r.Err;
+  ASSERT_EQ(r.Exit, k_Exit_Input_Error) << r.Out << r.Err;
   const fs::path run = fs::absolute(dir / "pile1_run").lexically_normal();
   const std::vector<std::string> out = r.Out_Lines();
-  ASSERT_EQ(out.size(), 4u) << r.Out;
-  EXPECT_EQ(out[0], "tulvo: run ended normally (run code 0)");
+  ASSERT_EQ(out.size(), 5u) << r.Out;
+  EXPECT_EQ(out[0], "tulvo: nothing was analysed (run code 0)");
   EXPECT_EQ(out[1], (run / "pile1.lp9o").string());
   EXPECT_EQ(out[2], (run / "pile1.lp9p").string());
   EXPECT_EQ(out[3], (run / "pile1.lp9r").string());
@@ -172,7 +174,7 @@ TEST(CliRun, EmptyInputEndsWithInputError25AndPrintsItsText) {
   EXPECT_EQ(out[3], (fs::absolute(dir / "runs" / "a") / "empty.lp9r").lexically_normal().string());
   EXPECT_EQ(std::vector<std::string>(out.begin() + 4, out.end()),
             (std::vector<std::string>{"**** Input Data Error No. 25 ****",
-                                      "Size of the input data file is 0 bytes. No analysis could be performed.",
+                                      "Size of the input data file is 0 bytes. No analysis could be performed.", "",
                                       "The analysis ended due to input error No. 25."}));
   EXPECT_TRUE(fs::exists(dir / "runs" / "a" / "NAMES.DAT"));
   EXPECT_EQ(fs::file_size(input), 0u);
@@ -199,7 +201,7 @@ TEST(CliRun, DecimalCommaReachesTheRunMessages) {
   for (bool comma : {false, true}) {
     std::vector<std::string> args = {input.string()};
     if (comma) args.insert(args.begin(), "--decimal-comma");
-    ASSERT_EQ(Cli(args).Exit, 0);
+    ASSERT_EQ(Cli(args).Exit, k_Exit_Input_Error);  // nothing analysed, but the run messages are written
     std::string total;
     for (const auto& l : Read_Lines(dir / "p_run" / "p.lp9r"))
       if (Contains_Text(l, "Total runtime for analysis")) total = l;
@@ -215,7 +217,7 @@ TEST(CliRun, InputNamedLikeARunFileIsCopiedUnderAnotherNameOrRefusedInPlace) {
   Write_File(input, "x\n");
 
   const Cli_Result r = Cli({input.string()});
-  ASSERT_EQ(r.Exit, 0) << r.Out << r.Err;
+  ASSERT_EQ(r.Exit, k_Exit_Input_Error) << r.Out << r.Err;  // "x" is no deck: nothing analysed
   EXPECT_EQ(Read_Lines(dir / "NAMES_run" / "NAMES.DAT")[0], "NAMES_input.DAT");
   EXPECT_EQ(Read_File(dir / "NAMES_run" / "NAMES_input.DAT"), "x\n");
 
@@ -224,6 +226,124 @@ TEST(CliRun, InputNamedLikeARunFileIsCopiedUnderAnotherNameOrRefusedInPlace) {
   EXPECT_EQ(in_place.Exit, 3);
   EXPECT_TRUE(Contains_Text(in_place.Err, "would overwrite the input data file")) << in_place.Err;
   EXPECT_EQ(Read_File(input), "x\n");
+}
+
+// ---------------------------------------------------------------- error text
+
+// The example deck with one text replaced, so that it stops with one error.
+std::string Example_Deck_With(const std::string& from, const std::string& to) {
+  std::string deck = Read_File(Source_Path("examples/pipe_pile_soft_clay_us.dat"));
+  const size_t at = deck.find(from);
+  if (at == std::string::npos) return "";
+  return deck.replace(at, from.size(), to);
+}
+
+struct Error_Row {
+  const char* name;
+  const char* from;
+  const char* to;
+  int exit;
+  const char* first;    // the block's first line as printed (trailing blanks dropped)
+  const char* inside;   // a line further down the block
+  const char* closing;  // the engine's closing line, printed last
+};
+
+const Error_Row k_Error_Rows[] = {
+    {"input_error_99_five_stars", "END OPTIONS\n", "END OPTIONS\nFASTER PLEASE\n", 2, "***** Input Error No. 99 *****",
+     "The following line is unrecognized or is out-of-order", "The analysis ended due to input error No. 99."},
+    {"input_error_61_upper_case", "1 0.0 20.0\n", "1 -10.0 0.0\n", 2, "**** INPUT ERROR NO. 61 ****",
+     "Solution: The top soil layer must extend from the ground surface to below the pile head.",
+     "The analysis ended due to input error No. 61."},
+    {"input_error_55_ordinary", "NumberPileIncrements\n100\n", "NumberPileIncrements\n30\n", 2,
+     "**** Input Data Error No. 55 ****", "Problem:  The number of pile increments is less than 40.",
+     "The analysis ended due to input error No. 55."},
+    {"input_error_81_report_only", "IterationsLimit\n100\n", "IterationsLimit\n20\n", 2,
+     "***** Input Data Error No. 81 *****",
+     "Problem: Input value for iterations limit = 20 and is less than 30 iteractions",
+     "The analysis ended due to input error No. 81."},
+    {"runtime_error_9_block_to_both_files", "MaxDeflectionLimit\n100.0\n", "MaxDeflectionLimit\n0.0001\n", 3,
+     "**** Runtime Error No. 9 ****",
+     "Problem:  The computed deflection is larger than the specified excess deflection limit.",
+     "The analysis ended due to runtime error No. 9."},
+    {"runtime_error_10_report_only_with_advice", "ConvergenceTolerance\n0.00001\n",
+     "ConvergenceTolerance\n1e-19\n", 3, "Analysis Case 1 has failed to converge within 100 iterations.",
+     "         Analysis of Convergence Performance and Recommendations for",
+     "The analysis ended due to runtime error No. 10."},
+};
+
+class CliErrorText : public testing::TestWithParam<Error_Row> {};
+
+TEST_P(CliErrorText, PrintsTheWholeBlockAndNothingElse) {
+  const Error_Row& row = GetParam();
+  Temp_Dir dir;
+  const fs::path input = dir / "deck.dat";
+  const std::string deck = Example_Deck_With(row.from, row.to);
+  ASSERT_FALSE(deck.empty()) << "the example deck no longer holds: " << row.from;
+  Write_File(input, deck);
+  const Cli_Result r = Cli({input.string()});
+  EXPECT_EQ(r.Exit, row.exit) << r.Out << r.Err;
+  const std::vector<std::string> out = r.Out_Lines();
+  ASSERT_GE(out.size(), 6u) << r.Out;
+  EXPECT_EQ(out[4], row.first) << r.Out;
+  EXPECT_TRUE(Contains_Line(out, row.inside)) << r.Out;
+  EXPECT_EQ(out.back(), row.closing) << r.Out;
+  // Progress lines, the report's notice and input echo stay out.
+  for (const char* other : {"Reading of input data completed", "Input of data begun",
+                            "Computing lateral response of pile for load number 1", "Tulvo ended prematurely",
+                            "Example: steel pipe pile in soft clay"})
+    EXPECT_FALSE(Contains_Text(r.Out, other)) << other << "\n" << r.Out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CliErrorText, testing::ValuesIn(k_Error_Rows),
+                         [](const testing::TestParamInfo<Error_Row>& i) { return std::string(i.param.name); });
+
+// ---------------------------------------------------------------- format token
+
+struct Token_Row {
+  const char* name;
+  std::string text;
+  const char* why;  // part of the reason printed
+};
+
+const Token_Row k_Token_Rows[] = {
+    {"other_text", "NOT A TULVO FILE\n", "it begins with \"NOT\""},
+    {"lower_case", "tulvop9\nEND\n", "the token is written in capitals"},
+    {"utf16", std::string("\xFF\xFET\0U\0L\0V\0O\0P\0" "9\0\n\0", 18), "UTF-16"},
+    {"random_bytes", std::string("\x01\x9C\xE3\x07\xB2\x11\x80\n", 8), "does not begin with readable text"},
+    {"blank_lines_only", "\n  \n\t\n", "it holds no text"},
+};
+
+class CliFormatToken : public testing::TestWithParam<Token_Row> {};
+
+TEST_P(CliFormatToken, NothingAnalysedIsSaidWithItsReasonAndExitsTwo) {
+  Temp_Dir dir;
+  const fs::path input = dir / "p.dat";
+  Write_File(input, GetParam().text);
+  const Cli_Result r = Cli({input.string()});
+  EXPECT_EQ(r.Exit, k_Exit_Input_Error) << r.Out << r.Err;
+  const std::vector<std::string> out = r.Out_Lines();
+  ASSERT_EQ(out.size(), 5u) << r.Out;
+  EXPECT_EQ(out[0], "tulvo: nothing was analysed (run code 0)");
+  EXPECT_EQ(out[4].rfind("The input data file does not begin with \"TULVOP9\" (", 0), 0u) << out[4];
+  EXPECT_TRUE(Contains_Text(out[4], GetParam().why)) << out[4];
+  EXPECT_TRUE(Contains_Text(out[4], "nothing was analysed")) << out[4];
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CliFormatToken, testing::ValuesIn(k_Token_Rows),
+                         [](const testing::TestParamInfo<Token_Row>& i) { return std::string(i.param.name); });
+
+TEST(CliFormatToken, ExampleDeckIsAnalysedAndTokenFollowedByMoreTextStillCounts) {
+  // The token is read as the engine reads it: the first word cut to 7 characters.
+  for (const std::string& first_line : {std::string("TULVOP9"), std::string("TULVOP9 deck of the east abutment")}) {
+    Temp_Dir dir;
+    const fs::path input = dir / "p.dat";
+    std::string deck = Read_File(Source_Path("examples/pipe_pile_soft_clay_us.dat"));
+    deck.replace(0, 7, first_line);
+    Write_File(input, deck);
+    const Cli_Result r = Cli({input.string()});
+    EXPECT_LE(r.Exit, k_Exit_Warnings) << r.Out;
+    EXPECT_EQ(r.Out_Lines().size(), 4u) << r.Out;
+  }
 }
 
 }  // namespace

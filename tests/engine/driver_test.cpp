@@ -94,7 +94,9 @@ TEST(RunDriver, InputWithoutFormatTokenEndsNormallyWithEmptyResults) {
   Write_File(d / "M_vs_EI_report_names.txt", "");
   Write_File(d / "input.dat", k_Not_Tulvo_Input);
   Write_File(d / "report.txt", "an old report that must not survive\n");
+  Write_File(d / k_Error_Block_File, "**** Runtime Error No. 2 ****\n");  // left by an earlier run
   EXPECT_EQ(Run_Engine(d.Path(), k_Interface_Version, 1), 0);
+  EXPECT_FALSE(std::filesystem::exists(d / k_Error_Block_File));
   const std::string report = Read_File(d / "report.txt");
   EXPECT_FALSE(Contains_Text(report, "old report"));
   EXPECT_TRUE(Contains_Text(report, "The analysis ended normally. "));
@@ -124,6 +126,13 @@ TEST(RunDriver, InputErrorGivesNoticeClosingLineAndRunCode) {
   EXPECT_TRUE(Contains_Line(report, "Tulvo ended prematurely due to input error number INP00099"));
   EXPECT_TRUE(Contains_Line(report, "The analysis ended due to input error No. 99."));
   EXPECT_FALSE(Contains_Line(report, "The analysis ended normally. "));
+  // The error block file holds the block as written to the run messages and
+  // the closing line; not the report's notice.
+  EXPECT_EQ(Read_Lines(d / k_Error_Block_File),
+            (std::vector<std::string>{"", "", "***** Input Error No. 99 *****", "",
+                                      "The following line is unrecognized or is out-of-order", "",
+                                      "NOT A SECTION" + std::string(256 - 13, ' '), "", "", "",
+                                      "The analysis ended due to input error No. 99."}));
 }
 
 struct File_Row {
@@ -185,7 +194,7 @@ TEST(RunDriver, NameListBeyondStorageIsRefused) {
 // before any file is opened for writing.
 TEST(RunDriver, OutputNamesThatCollideAreRefusedBeforeWriting) {
   const char* cases[] = {"input.dat\ninput.dat\np.txt\nm.txt\nu\nc\n", "input.dat\nr.txt\n./r.txt\nm.txt\nu\nc\n",
-                         "input.dat\nr.txt\np.txt\nNAMES.DAT\nu\nc\n"};
+                         "input.dat\nr.txt\np.txt\nNAMES.DAT\nu\nc\n", "input.dat\nr.txt\np.txt\nERRBLOCK.TXT\nu\nc\n"};
   for (const char* names : cases) {
     Temp_Dir d;
     Write_File(d / "NAMES.DAT", names);

@@ -1,4 +1,5 @@
-/* errors_test.cpp - Stop_Run notices, warning counting and the warning summary. */
+/* errors_test.cpp - Stop_Run notices, the recording of error blocks, warning
+** counting and the warning summary. */
 #include "engine/errors.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,84 @@ TEST_F(Summary_Fixture, StopRunWritesTheNoticeAndSetsTheNumber) {
   EXPECT_EQ(M->ErrorNumber, 210);
   EXPECT_TRUE(Contains_Text(Report(), "\n\nTulvo ended prematurely due to runtime error number RUN00010\n"));
 }
+
+// How a routine writes its block, and the text the closing steps must take.
+struct Block_Row {
+  const char* name;
+  void (*write)(ProblemModel& m);
+  const char* expected;
+};
+
+const Block_Row k_Block_Rows[] = {
+    {"both_files_gives_the_run_message_copy",
+     [](ProblemModel& m) {
+       Begin_Error_Block(m);
+       Write_Text_Line(m.Report, "**** Runtime Error No. 9 ****");
+       Write_Text_Line(m.Report, "report wording");
+       Write_Text_Line(m.RunMsg, "**** Runtime Error No. 9 ****");
+       Write_Text_Line(m.RunMsg, "message wording");
+       Stop_Runtime_Error(m, 9);
+     },
+     "**** Runtime Error No. 9 ****\nmessage wording\n"},
+    {"report_only_leaves_out_the_notice",
+     [](ProblemModel& m) {
+       Write_Text_Line(m.Report, "Iteration 30 (a line before the block)");
+       Begin_Error_Block(m);
+       Write_Text_Line(m.Report, "  ****  Runtime Error No. 10  ****  ");
+       Write_Text_Line(m.Report, "advice");
+       Stop_Runtime_Error(m, 10);
+     },
+     "  ****  Runtime Error No. 10  ****  \nadvice\n"},
+    {"internal_error_999_without_heading",
+     [](ProblemModel& m) {
+       Begin_Error_Block(m);
+       Write_Text_Line(m.Report, "The layer interface cannot be located");
+       Stop_Run(m, Error_Code(999), 999);
+     },
+     "The layer interface cannot be located\n"},
+    {"detail_after_the_end_is_left_out",
+     [](ProblemModel& m) {
+       Begin_Error_Block(m);
+       for (OutputFile* f : {&m.Report, &m.RunMsg}) {
+         Write_Text_Line(*f, "**** Runtime Error No. 11 ****");
+         End_Error_Block(*f);
+         Write_Text_Line(*f, "[A] matrix ");
+       }
+       Stop_Runtime_Error(m, 11);
+     },
+     "**** Runtime Error No. 11 ****\n"},
+    {"run_message_detail_ended_gives_the_report_copy",
+     [](ProblemModel& m) {
+       Begin_Error_Block(m);
+       Write_Text_Line(m.Report, "**** Runtime Error No. 28 ****");
+       End_Error_Block(m.RunMsg);
+       Write_Text_Line(m.RunMsg, "Iteration 3, computed deflection Y is not-a-number at node 4");
+       m.ErrorNumber = 228;
+     },
+     "**** Runtime Error No. 28 ****\n"},
+    {"nothing_begun_gives_nothing",
+     [](ProblemModel& m) {
+       Write_Text_Line(m.Report, "some report line");
+       Write_Text_Line(m.RunMsg, "Computing lateral response of pile for load number 1");
+       m.ErrorNumber = 237;
+     },
+     ""},
+};
+
+class ErrorBlock : public testing::TestWithParam<Block_Row> {};
+
+TEST_P(ErrorBlock, TakesExactlyTheLinesOfTheBlock) {
+  test::Temp_Dir dir;
+  std::unique_ptr<ProblemModel> m = test::Model_Reading(dir.Path(), "");
+  GetParam().write(*m);
+  EXPECT_EQ(Take_Error_Block(*m), GetParam().expected);
+  // Taking it ends the recording: later lines (the closing steps) stay out.
+  Write_Text_Line(m->RunMsg, "The analysis ended due to runtime error No. 9.");
+  EXPECT_EQ(Take_Error_Block(*m), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ErrorBlock, testing::ValuesIn(k_Block_Rows),
+                         [](const testing::TestParamInfo<Block_Row>& i) { return std::string(i.param.name); });
 
 TEST_F(Summary_Fixture, OneCodeThreeTimesPrintsItsTextOnce) {
   for (int i = 0; i < 3; ++i) Record_Warning(*M, -302);
