@@ -169,6 +169,50 @@ TEST(ReadInput, ToleranceBeforeUnitsPassesNoRangeTest) {
   EXPECT_EQ(m->Opt.ConvergenceTolerance, 5.0);
 }
 
+// A line read for a count that holds more values is warned about, naming the
+// line; a count alone on its line (also with a trailing comma) is not.
+struct Count_Line_Row {
+  const char* Name;
+  std::string Sections;
+  const char* Named;  // the warning's line naming the count line; "" for none
+};
+
+const Count_Line_Row k_Count_Line_Rows[] = {
+    {"loading_without_its_count", "LOADING\n1 1 2000 0 0 0\n2 1 3000 0 0 0\n",
+     "Line 7 of the input data file (section LOADING) is read for the number of pile-head load cases,"},
+    {"thrusts_on_the_count_line", "AXIAL THRUST LOADS\n2 100\n200\n300\n",
+     "Line 7 of the input data file (section AXIAL THRUST LOADS) is read for the number of axial thrust loads,"},
+    {"soil_layers_count_with_a_word", "SOIL LAYERS\n1 layer\n8 0 10\n100\n100\n",
+     "Line 7 of the input data file (section SOIL LAYERS) is read for the number of soil layers,"},
+    {"stiffness_points_after_a_blank_line", "FOUNDATION STIFFNESS\n0\n\n20 0\n0\n",
+     "Line 9 of the input data file (section FOUNDATION STIFFNESS) is read for the number of stiffness-matrix "
+     "points,"},
+    {"count_with_trailing_comma", "AXIAL THRUST LOADS\n1,\n100\n", ""},
+};
+
+class Count_Line_Table : public testing::TestWithParam<Count_Line_Row> {};
+
+TEST_P(Count_Line_Table, WarnsNamingTheLine) {
+  const Count_Line_Row& r = GetParam();
+  test::Temp_Dir d;
+  auto m = test::Read_Whole_Input(d.Path(), Input("", r.Sections));
+  ASSERT_EQ(m->ErrorNumber, 0) << test::Finish_Report(*m);
+  const bool warned = *r.Named != '\0';
+  EXPECT_EQ(m->WarningCounts[-k_Warn_Count_Line_Holds_More], warned ? 1 : 0);
+  ASSERT_EQ(m->In.CountLineWarnings.size(), warned ? 1u : 0u);
+  test::Finish_Report(*m);
+  const std::string messages = test::Read_File(d / "messages.txt");
+  if (warned) {
+    EXPECT_TRUE(Contains_Text(messages, std::string(r.Named) + "\n")) << messages;
+    EXPECT_TRUE(Contains_Text(messages, "**** Warning - Possible Input Data Error ****")) << messages;
+  } else {
+    EXPECT_FALSE(Contains_Text(messages, "Warning")) << messages;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Count_Line_Table, testing::ValuesIn(k_Count_Line_Rows),
+                         [](const testing::TestParamInfo<Count_Line_Row>& i) { return std::string(i.param.Name); });
+
 TEST(ReadInput, ControlSectionsAndSmallSections) {
   test::Temp_Dir d;
   auto m = test::Read_Whole_Input(
