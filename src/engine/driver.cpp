@@ -249,7 +249,8 @@ void Read_Format_And_Input(ProblemModel& m) {
     Read_Input_Data(m);
   } else {
     if (word.size() > 20) word.resize(20);
-    Write_Text_Line(m.RunMsg, std::string(k_No_Analysis_Note) + "; " + Why_Not_Input(raw_start, found_text, word) + ".");
+    Write_Text_Line(m.RunMsg,
+                    std::string(k_No_Analysis_Note) + "; " + Why_Not_Input(raw_start, found_text, word) + ".");
   }
   if (m.ErrorNumber > 0) return;
   Write_Text_Line(m.RunMsg, "Reading of input data completed");

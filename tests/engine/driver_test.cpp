@@ -190,7 +190,8 @@ struct Not_Input_Row {
 const Not_Input_Row k_Not_Input_Rows[] = {
     {"lower_case_token", "tulvop9\nOPTIONS\nEND\n", "its first word is \"tulvop9\", which must be written in capitals"},
     {"other_word", k_Not_Tulvo_Input, "its first word is \"SOMETHING\""},
-    {"utf16", std::string("\xFF\xFET\0U\0L\0V\0O\0P\0009\0\n\0", 18), "it is written in UTF-16; save it as plain text (ANSI or UTF-8)"},
+    {"utf16", std::string("\xFF\xFET\0U\0L\0V\0O\0P\0009\0\n\0", 18),
+     "it is written in UTF-16; save it as plain text (ANSI or UTF-8)"},
     {"only_blank_lines", "\n \n\t\n", "it holds only blank lines"},
     {"random_bytes", std::string("\x01\x9c\xfe\x7f\x00\x12", 6), "its first line is not readable text"},
 };
@@ -217,7 +218,8 @@ TEST(RunDriver, CountLineHoldingMoreValuesIsWarnedInReportAndRunCode) {
   Temp_Dir d;
   const Deck_Run r = Run_Deck(d, Replaced(clean, "LOADING\n2\n", "LOADING\n"));
   EXPECT_EQ(r.Code, k_Warn_Count_Line_Holds_More) << r.Messages;
-  const std::string named = "Line 55 of the input data file (section LOADING) is read for the number of pile-head load cases,";
+  const std::string named =
+      "Line 55 of the input data file (section LOADING) is read for the number of pile-head load cases,";
   EXPECT_TRUE(Contains_Text(r.Report, named + "\nbut it holds 6 values. Only the first, 1, is taken as the count"))
       << r.Report;
   EXPECT_TRUE(Contains_Text(r.Messages, named)) << r.Messages;
