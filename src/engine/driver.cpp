@@ -200,22 +200,61 @@ void Open_Input_Files(ProblemModel& m, const fs::path& dir) {
   }
 }
 
-// Step 5: the format token and the input.
+// Why a file is not an input data file of this engine, for the run message
+// line that says nothing was analysed. `raw_start` holds the first bytes of
+// the file, `found_text` is false when every line is blank, and `token` is the
+// first word of the first line that is not blank.
+std::string Why_Not_Input(const std::string& raw_start, bool found_text, const std::string& token) {
+  if (raw_start.size() >= 2 && ((raw_start[0] == '\xFF' && raw_start[1] == '\xFE') ||
+                                (raw_start[0] == '\xFE' && raw_start[1] == '\xFF')))
+    return "it is written in UTF-16; save it as plain text (ANSI or UTF-8)";
+  if (!found_text) return "it holds only blank lines";
+  bool printable = !token.empty();
+  std::string upper;
+  for (char c : token) {
+    if (c < 0x21 || c > 0x7E) printable = false;
+    upper.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+  }
+  if (!printable) return "its first line is not readable text";
+  if (upper == "TULVOP9") return "its first word is \"" + token + "\", which must be written in capitals";
+  return "its first word is \"" + token + "\"";
+}
+
+// Step 5: the format token and the input. The token is read free-format:
+// blank lines before it, and a UTF-8 byte-order mark at the start of the
+// file, are passed over. A file without the token is not read; the run goes
+// on with the defaults and ends normally, and one line of the run message
+// file says why nothing was analysed.
 void Read_Format_And_Input(ProblemModel& m) {
-  std::string first;
-  if (std::getline(m.In.Stream, first)) {
-    m.In.LineNumber = 1;
-    size_t b = first.find_first_not_of(" \t\r");
-    std::string token;
-    if (b != std::string::npos) {
-      size_t e = first.find_first_of(" \t\r,/", b);
-      token = first.substr(b, e == std::string::npos ? std::string::npos : e - b);
+  std::string line, raw_start;
+  bool found_text = false;
+  int line_number = 0;
+  while (std::getline(m.In.Stream, line)) {
+    ++line_number;
+    if (line_number == 1) {
+      raw_start = line.substr(0, 4);
+      if (line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
     }
-    if (token.size() > 7) token.resize(7);
-    if (token == "TULVOP9") {
-      m.b_InputRead = true;
-      Read_Input_Data(m);
+    if (line.find_first_not_of(" \t\r") != std::string::npos) {
+      found_text = true;
+      break;
     }
+  }
+  std::string token, word;
+  if (found_text) {
+    m.In.LineNumber = line_number;
+    const size_t b = line.find_first_not_of(" \t\r");
+    const size_t e = line.find_first_of(" \t\r,/", b);
+    word = line.substr(b, e == std::string::npos ? std::string::npos : e - b);
+    token = word.substr(0, 7);
+  }
+  if (token == "TULVOP9") {
+    m.b_InputRead = true;
+    Read_Input_Data(m);
+  } else {
+    if (word.size() > 20) word.resize(20);
+    Write_Text_Line(m.RunMsg,
+                    std::string(k_No_Analysis_Note) + "; " + Why_Not_Input(raw_start, found_text, word) + ".");
   }
   if (m.ErrorNumber > 0) return;
   Write_Text_Line(m.RunMsg, "Reading of input data completed");
@@ -314,6 +353,9 @@ void Run_Steps(ProblemModel& m, const fs::path& dir, char dp, std::chrono::stead
   if (!m.b_InputRead) return;
   Echo_Input_Data(m);
   if (m.ErrorNumber > 0) return;
+  // Warnings met while the input was read, each naming its line.
+  for (const std::vector<std::string>& block : m.In.CountLineWarnings)
+    for (const std::string& l : block) Write_Text_Line(m.Report, l);
   Convert_Input_Units(m);
   if (m.ErrorNumber > 0) return;
   if (m.Opt.i_Analysis_Type == 2 || m.Opt.i_Analysis_Type == 3) {

@@ -27,6 +27,13 @@ constexpr const char* k_Error_Block_File = "ERRBLOCK.TXT";
 constexpr const char* k_Run_Control_File = "NAMES.DAT";
 constexpr const char* k_Name_List_File = "M_vs_EI_report_names.txt";
 
+// Start of the run message line written when the input data file does not
+// begin with the format token (the run still ends normally, with run code 0):
+// the line goes on with "; " and the reason, e.g. "; it holds only blank
+// lines.". Programs that call the engine can look for this text.
+constexpr const char* k_No_Analysis_Note =
+    "No analysis was performed: the input data file does not begin with the word TULVOP9";
+
 // A name of NAMES.DAT or of the name list as a path: relative names are
 // taken in the working directory dir; the result is normalised so that two
 // spellings of one file compare equal.

@@ -65,6 +65,11 @@ const std::map<int, Lines>& Warning_Catalogue() {
               "reported is that of the cracked section; the section is lightly reinforced.",
               "The capacity summary of the section gives both moments. The user should",
               "examine the moment-curvature results and consider adding reinforcement.", ""}},
+      {-358, {"", "**** Warning - Possible Input Data Error ****", "",
+              "A line of the input data file that is read for a count (of layers, load cases,",
+              "points or lines) holds more values than the count. Only the first value was taken",
+              "as the count; the line with the count may be missing. The lines concerned are",
+              "named in the run message file and after the echo of the input data.", ""}},
       {-400, {"", "**** Warning - Failure for One or More LRFD Load Cases ****", "",
               "This warning message is provided to alert the user that one or more of ",
               "LRFD load cases has overloaded the moment capacity of the pile."}},
@@ -236,6 +241,7 @@ void Record_Warning(ProblemModel& m, int code) {
 void Clear_Warnings(ProblemModel& m) {
   m.WarningCounts.Fill(0);
   m.WarningPrinted.Fill(false);
+  for (size_t i = 0; i < m.In.CountLineWarnings.size(); ++i) Record_Warning(m, k_Warn_Count_Line_Holds_More);
 }
 
 void Summarize_Warnings(ProblemModel& m) {

@@ -54,11 +54,13 @@ constexpr int k_Inp_Too_Few_Cycles = 40;        // cyclic loading with fewer tha
 constexpr int k_Inp_Control_Count = 41;         // stiffness, pushover or buckling count above 101
 constexpr int k_Inp_Bad_Rock_Type = 42;         // rock type code outside 1 to 71
 constexpr int k_Inp_No_Soil_Layers = 43;        // lateral run without soil layers
+constexpr int k_Inp_Layer_Bottom_Not_Below_Top = 47;  // a soil layer whose bottom is not below its top
 constexpr int k_Inp_Bad_Head_Condition = 73;    // pile-head condition type outside 1 to 5
 constexpr int k_Inp_Zero_Elastic_Modulus = 74;  // modulus of elasticity of zero or less for an elastic section
 
 // Warnings that this engine adds.
 constexpr int k_Warn_Cracked_Below_Cracking = -357;  // cracked capacity below the cracking moment
+constexpr int k_Warn_Count_Line_Holds_More = -358;   // a line read for a count holds more values
 
 // "INP00025" / "RUN00010" for ErrorNumber 125 / 210; "RUN00999" for 999.
 std::string Error_Code(int error_number);
@@ -91,7 +93,9 @@ void Stop_Analysis_Not_Available(ProblemModel& m, std::string_view what);
 
 // Counts one occurrence of a (negative) warning code.
 void Record_Warning(ProblemModel& m, int code);
-// Clears the per-case warning counters and once-printed flags.
+// Clears the per-case warning counters and once-printed flags. Warnings
+// about the input data file (count lines holding more values) hold for every
+// case and are counted again.
 void Clear_Warnings(ProblemModel& m);
 // Writes the warning summary to the report and replaces WarningTotal by the
 // number of distinct codes counted.

@@ -4,10 +4,14 @@
 ** Exports Read_Input_Data, Read_Analysis_Options and Convert_Input_Units.
 ** Units: values are stored as read; Convert_Input_Units turns feet, psf and
 ** pcf into inches, psi and pci once, after the input echo.
+** Values that follow a keyword line are read free-format and may run on over
+** following lines (blank lines are passed over); a tab separates words like a
+** blank.
 ** Errors: input errors 55, 56, 65 to 68, 75, 81 and 99 of the options and
-** section lines; 32 to 35 from the line reader; 39 for an option the run
-** cannot do without; 40 for cyclic loading with fewer than one cycle; 41 for
-** a stiffness-matrix, pushover or buckling count above 101. */
+** section lines (99 names the line and the section); 32 to 35 from the line
+** reader; 39 for an option the run cannot do without; 40 for cyclic loading
+** with fewer than one cycle; 41 for a stiffness-matrix, pushover or buckling
+** count above 101. Warning -358 for a count line holding more values. */
 #include <algorithm>
 #include <cmath>
 
@@ -34,7 +38,9 @@ void Option_Error(ProblemModel& m, int n, std::initializer_list<std::string_view
   Stop_Input_Error(m, n);
 }
 
-void Unrecognized_Line(ProblemModel& m) {
+// The input error 99 block, with the line and, on a line of its own after it,
+// where the line stands in the file.
+void Unrecognized_Line(ProblemModel& m, const std::string& location) {
   Begin_Error_Block(m);
   std::string line = m.In.Line;
   if (line.size() < static_cast<size_t>(k_Name_Length)) line.resize(k_Name_Length, ' ');
@@ -45,6 +51,7 @@ void Unrecognized_Line(ProblemModel& m) {
     Write_Text_Line(*f, "The following line is unrecognized or is out-of-order");
     Write_Empty_Lines(*f, 1);
     Write_Text_Line(*f, line);
+    Write_Text_Line(*f, location);
     Write_Empty_Lines(*f, 2);
   }
   Stop_Input_Error(m, 99);
@@ -80,7 +87,7 @@ void Read_Title(ProblemModel& m) {
 
 void Read_Axial_Thrust_Loads(ProblemModel& m) {
   int n = 0;
-  if (!Read_Upper_Bounded_Count(m, n, k_Max_Thrusts, "number of axial thrust loads")) return;
+  if (!Read_Upper_Bounded_Count(m, n, k_Max_Thrusts, "number of axial thrust loads", true)) return;
   if (n < 1) {
     m.NumberOfThrustLoads = 1;
     m.ThrustLoads[1] = 0.0;
@@ -88,27 +95,27 @@ void Read_Axial_Thrust_Loads(ProblemModel& m) {
   }
   Write_Text_Line(m.RunMsg, "Reading axial thrust force data for EI-only computations");
   for (int i = 1; i <= n; ++i)
-    if (!Read_Fields(m, {m.ThrustLoads[i]}, "an axial thrust force")) return;
+    if (!Read_Fields(m, {m.ThrustLoads[i]}, "an axial thrust force", true)) return;
   m.NumberOfThrustLoads = n;
   std::sort(&m.ThrustLoads[1], &m.ThrustLoads[1] + n);
 }
 
 void Read_Tip_Shear(ProblemModel& m) {
   int n = 0;
-  if (!Read_Upper_Bounded_Count(m, n, k_Max_Tip_Shear_Points, "number of points of the tip shear curve")) return;
+  if (!Read_Upper_Bounded_Count(m, n, k_Max_Tip_Shear_Points, "number of points of the tip shear curve", true)) return;
   m.TipShear.Count = n;
   if (n < 1) return;
   Write_Text_Line(m.RunMsg, "Reading tip shear data");
   for (int i = 1; i <= n; ++i)
-    if (!Read_Fields(m, {m.TipShear.Deflection[i], m.TipShear.Shear[i]}, "tip deflection and tip shear force"))
+    if (!Read_Fields(m, {m.TipShear.Deflection[i], m.TipShear.Shear[i]}, "tip deflection and tip shear force", true))
       return;
 }
 
 void Read_Batter_And_Slope(ProblemModel& m) {
   Write_Text_Line(m.RunMsg, "Reading pile batter and ground slope angles");
   double slope = 0.0, batter = 0.0;
-  if (!Read_Fields(m, {slope}, "ground slope angle in degrees")) return;
-  if (!Read_Fields(m, {batter}, "pile batter angle in degrees")) return;
+  if (!Read_Fields(m, {slope}, "ground slope angle in degrees", true)) return;
+  if (!Read_Fields(m, {batter}, "pile batter angle in degrees", true)) return;
   m.SlopeAngle = slope * k_Degrees_To_Radians;
   m.BatterAngle = batter * k_Degrees_To_Radians;
   m.EffectiveSlope = m.SlopeAngle - m.BatterAngle;
@@ -117,12 +124,12 @@ void Read_Batter_And_Slope(ProblemModel& m) {
 void Read_PY_Modifiers(ProblemModel& m) {
   Write_Text_Line(m.RunMsg, "Reading p-y multiplier data");
   int n = 0;
-  if (!Read_Upper_Bounded_Count(m, n, k_Max_PY_Modifiers, "number of p-y modifier points")) return;
+  if (!Read_Upper_Bounded_Count(m, n, k_Max_PY_Modifiers, "number of p-y modifier points", true)) return;
   if (m.Opt.UsePYModifiers == 0) return;
   m.PYModifiers.Count = n;
   for (int i = 1; i <= n; ++i)
     if (!Read_Fields(m, {m.PYModifiers.Depth[i], m.PYModifiers.PMultiplier[i], m.PYModifiers.YMultiplier[i]},
-                     "depth, p-multiplier and y-multiplier"))
+                     "depth, p-multiplier and y-multiplier", true))
       return;
 }
 
@@ -131,10 +138,10 @@ void Read_Output_Depths(ProblemModel& m) {
   Write_Text_Line(m.RunMsg, "Reading p-y output depths and optional y-values data");
   for (int i = 1; i <= k_Max_Output_Depths; ++i) m.OutputDepths[i] = OutputDepth{};
   int n = 0;
-  if (!Read_Upper_Bounded_Count(m, n, k_Max_Output_Depths, "number of depths of printed p-y curves")) return;
+  if (!Read_Upper_Bounded_Count(m, n, k_Max_Output_Depths, "number of depths of printed p-y curves", true)) return;
   for (int i = 1; i <= n; ++i) {
     int sequence = 0;
-    if (!Read_Fields(m, {sequence, m.OutputDepths[i].Depth}, "sequence number and depth of a printed p-y curve"))
+    if (!Read_Fields(m, {sequence, m.OutputDepths[i].Depth}, "sequence number and depth of a printed p-y curve", true))
       return;
   }
   // Sorted by depth; a depth within the resolution of an earlier one is dropped.
@@ -153,41 +160,44 @@ void Read_Output_Depths(ProblemModel& m) {
 
 void Read_Foundation_Stiffness(ProblemModel& m) {
   StiffnessMatrixControls& k = m.Kmatrix;
-  if (!Read_Fields(m, {k.KmatrixMethod}, "method of the stiffness-matrix series")) return;
-  if (!Read_Fields(m, {k.NumberOfPoints}, "number of stiffness-matrix points")) return;
+  if (!Read_Fields(m, {k.KmatrixMethod}, "method of the stiffness-matrix series", true)) return;
+  if (!Read_Fields(m, {k.NumberOfPoints}, "number of stiffness-matrix points", true)) return;
+  Warn_If_Count_Line_Holds_More(m, "number of stiffness-matrix points");
   if (!Control_Count_Ok(m, k.NumberOfPoints, "Problem:  The number of point for K matrix  = ")) return;
-  if (!Read_Fields(m, {k.DistributionMethod}, "distribution of the stiffness-matrix points")) return;
+  if (!Read_Fields(m, {k.DistributionMethod}, "distribution of the stiffness-matrix points", true)) return;
   if (k.KmatrixMethod == 2) {
-    if (!Read_Fields(m, {k.MaxDeflection}, "maximum pile-head deflection")) return;
-    if (!Read_Fields(m, {k.MaxRotation}, "maximum pile-head rotation")) return;
+    if (!Read_Fields(m, {k.MaxDeflection}, "maximum pile-head deflection", true)) return;
+    if (!Read_Fields(m, {k.MaxRotation}, "maximum pile-head rotation", true)) return;
   }
 }
 
 void Read_Pushover_Data(ProblemModel& m) {
   if (m.Opt.ComputePushover == 0) return;
   PushoverControls& p = m.Pushover;
-  if (!Read_Fields(m, {p.PushoverFixity}, "pile-head fixity of the pushover analysis")) return;
-  if (!Read_Fields(m, {p.DistributionMethod}, "distribution of the pushover deflections")) return;
-  if (!Read_Fields(m, {p.NumberOfSteps}, "number of pushover steps")) return;
+  if (!Read_Fields(m, {p.PushoverFixity}, "pile-head fixity of the pushover analysis", true)) return;
+  if (!Read_Fields(m, {p.DistributionMethod}, "distribution of the pushover deflections", true)) return;
+  if (!Read_Fields(m, {p.NumberOfSteps}, "number of pushover steps", true)) return;
+  Warn_If_Count_Line_Holds_More(m, "number of pushover steps");
   if (!Control_Count_Ok(m, p.NumberOfSteps, "Problem:  The number of pushover steps = ")) return;
   if (p.DistributionMethod < 2) {
-    if (!Read_Fields(m, {p.MinDeflection}, "minimum pushover deflection")) return;
-    if (!Read_Fields(m, {p.MaxDeflection}, "maximum pushover deflection")) return;
+    if (!Read_Fields(m, {p.MinDeflection}, "minimum pushover deflection", true)) return;
+    if (!Read_Fields(m, {p.MaxDeflection}, "maximum pushover deflection", true)) return;
   } else if (p.DistributionMethod == 2) {
     for (int i = 1; i <= p.NumberOfSteps; ++i)
-      if (!Read_Fields(m, {p.UserDeflections[i]}, "a pushover pile-head deflection")) return;
+      if (!Read_Fields(m, {p.UserDeflections[i]}, "a pushover pile-head deflection", true)) return;
   }
-  Read_Fields(m, {p.AxialThrust}, "axial thrust force of the pushover analysis");
+  Read_Fields(m, {p.AxialThrust}, "axial thrust force of the pushover analysis", true);
 }
 
 void Read_Buckling_Data(ProblemModel& m) {
   if (m.Opt.ComputePileBuckling == 0) return;
   BucklingControls& b = m.Buckling;
-  if (!Read_Fields(m, {b.BucklingHeadCondition}, "pile-head condition of the buckling analysis")) return;
-  if (!Read_Fields(m, {b.NumberOfSteps}, "number of pile buckling steps")) return;
+  if (!Read_Fields(m, {b.BucklingHeadCondition}, "pile-head condition of the buckling analysis", true)) return;
+  if (!Read_Fields(m, {b.NumberOfSteps}, "number of pile buckling steps", true)) return;
+  Warn_If_Count_Line_Holds_More(m, "number of pile buckling steps");
   if (!Control_Count_Ok(m, b.NumberOfSteps, "Problem:  The number of pile buckling steps = ")) return;
   for (int i = 1; i <= 5; ++i)
-    if (!Read_Fields(m, {b.Values[i]}, "a value of the buckling analysis")) return;
+    if (!Read_Fields(m, {b.Values[i]}, "a value of the buckling analysis", true)) return;
 }
 
 // Options a run cannot do without: without them it would divide by zero or
@@ -270,7 +280,7 @@ void Read_Analysis_Options(ProblemModel& m) {
       o.Loading = 0;
     } else if (Line_Is(m, "Loading CYCLIC")) {
       o.Loading = -1;
-      if (!Read_Fields(m, {o.NumberOfCycles}, "number of cycles of loading")) return;
+      if (!Read_Fields(m, {o.NumberOfCycles}, "number of cycles of loading", true)) return;
       // The cyclic criteria take the logarithm of the number of cycles.
       if (!(o.NumberOfCycles >= 1.0)) {
         Input_Error_Block(m, k_Inp_Too_Few_Cycles,
@@ -320,7 +330,7 @@ void Read_Analysis_Options(ProblemModel& m) {
     } else if (Line_Is(m, "ComputePileBuckling NO")) {
       o.ComputePileBuckling = k_False;
     } else if (Line_Is(m, "NumberPileIncrements")) {
-      if (!Read_Fields(m, {o.NumberPileIncrements}, "number of pile increments")) return;
+      if (!Read_Fields(m, {o.NumberPileIncrements}, "number of pile increments", true)) return;
       o.IncrementsGiven = true;
       const int n = o.NumberPileIncrements;
       if (n < 40) {
@@ -338,7 +348,7 @@ void Read_Analysis_Options(ProblemModel& m) {
         return;
       }
     } else if (Line_Is(m, "IterationsLimit")) {
-      if (!Read_Fields(m, {o.IterationsLimit}, "iterations limit")) return;
+      if (!Read_Fields(m, {o.IterationsLimit}, "iterations limit", true)) return;
       o.IterationsGiven = true;
       const int n = o.IterationsLimit;
       if (n < 30 || n > 1000) {
@@ -351,7 +361,7 @@ void Read_Analysis_Options(ProblemModel& m) {
         return;
       }
     } else if (Line_Is(m, "MaxDeflectionLimit")) {
-      if (!Read_Fields(m, {o.MaxDeflectionLimit}, "maximum deflection limit")) return;
+      if (!Read_Fields(m, {o.MaxDeflectionLimit}, "maximum deflection limit", true)) return;
       o.DeflectionLimitGiven = true;
       if (o.MaxDeflectionLimit <= 0.0) {
         Option_Error(m, 75,
@@ -362,7 +372,7 @@ void Read_Analysis_Options(ProblemModel& m) {
         return;
       }
     } else if (Line_Is(m, "ConvergenceTolerance")) {
-      if (!Read_Fields(m, {o.ConvergenceTolerance}, "convergence tolerance")) return;
+      if (!Read_Fields(m, {o.ConvergenceTolerance}, "convergence tolerance", true)) return;
       const double t = o.ConvergenceTolerance;
       const char* us = "The recommended value for convergence tolerance is 0.00001 inches.";
       const char* si = "The recommended value for convergence tolerance is 2.54E-7 meters.";
@@ -396,7 +406,7 @@ void Read_Analysis_Options(ProblemModel& m) {
     } else if (Line_Is(m, "PrintSummaryOnly NO")) {
       o.PrintSummaryOnly = k_False;
       o.PrintFullReport = k_True;
-      if (!Read_Fields(m, {o.PrintIncrement}, "print increment of the node table")) return;
+      if (!Read_Fields(m, {o.PrintIncrement}, "print increment of the node table", true)) return;
     } else if (Line_Is(m, "PrintNarrowReport YES")) {
       o.PrintNarrowReport = k_True;
     } else if (Line_Is(m, "PrintNarrowReport NO")) {
@@ -408,14 +418,14 @@ void Read_Analysis_Options(ProblemModel& m) {
     } else if (Line_Is(m, "ComputeInteraction YES")) {
       o.ComputeInteraction = k_True;
       std::string code;
-      if (!Read_Fields(m, {code}, "design code of the interaction option (AASHTO, ACI318 or Eurocode2)")) return;
+      if (!Read_Fields(m, {code}, "design code of the interaction option (AASHTO, ACI318 or Eurocode2)", true)) return;
       if (code.size() > 11) code.resize(11);
       if (code == "AASHTO") o.InteractionCode = 1;
       else if (code == "ACI318") o.InteractionCode = 2;
       else if (code == "Eurocode2") o.InteractionCode = 3;
       else {
         Write_Text_Line(m.Report, "INPUT ERROR - Unrecognized command for interaction code option");
-        Unrecognized_Line(m);
+        Unrecognized_Line(m, "It is " + Where(m) + ".");
         return;
       }
     } else if (Line_Is(m, "ComputeInteraction NO")) {
@@ -452,6 +462,7 @@ void Read_Input_Data(ProblemModel& m) {
       {"PILE PUSHOVER ANALYSIS DATA", Read_Pushover_Data},
       {"PILE BUCKLING ANALYSIS DATA", Read_Buckling_Data},
   };
+  const char* previous = nullptr;  // header of the section read last
   for (;;) {
     m.In.SectionName.clear();
     if (!Next_Line(m, "a section header line or \"END\"")) return;
@@ -463,9 +474,12 @@ void Read_Input_Data(ProblemModel& m) {
         break;
       }
     if (found == nullptr) {
-      Unrecognized_Line(m);
+      Unrecognized_Line(m, "It is " + Where(m) + ", where a section header line or \"END\" was expected" +
+                               (previous == nullptr ? std::string(" (no section has been read yet).")
+                                                    : std::string(" after the section ") + previous + "."));
       return;
     }
+    previous = found->Header;
     m.In.SectionName = found->Header;
     found->Read(m);
     if (m.ErrorNumber > 0) return;

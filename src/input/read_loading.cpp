@@ -68,6 +68,7 @@ bool Read_Distributed_Profile(ProblemModel& m, DistributedLoadProfile& p, int n)
 bool Read_Soil_Movement_Profile(ProblemModel& m, SoilMovementProfile& p) {
   int n = 0;
   if (!Read_Fields(m, {n}, "number of lines of soil movement data")) return false;
+  Warn_If_Count_Line_Holds_More(m, "number of lines of soil movement data");
   if (n < k_Min_Soil_Movement_Lines || n > k_Max_Soil_Movement_Lines) {
     Loading_Error(m, 53,
                   {"**** Input Data Error No. 53 ****", "",
@@ -163,6 +164,7 @@ void Read_LRFD_Loads(ProblemModel& m) {
   Write_Text_Line(m.RunMsg, "Reading LRFD unfactored load data");
   int n = 0;
   if (!Read_Fields(m, {n}, "number of LRFD loading groups")) return;
+  Warn_If_Count_Line_Holds_More(m, "number of LRFD loading groups");
   if (n < 1 || n > k_Max_LRFD_Groups) {
     Loading_Error(m, 98,
                   {"", "", "***** Input Data Error No. 98 *****", "", "Number of LRFD loads specified is " + Fmt_I(n, 0),
@@ -227,6 +229,7 @@ void Read_LRFD_Factors(ProblemModel& m) {
   Write_Text_Line(m.RunMsg, "Reading LRFD load and resistance factor data ");
   int k = 0;
   if (!Read_Fields(m, {k}, "number of LRFD load combinations")) return;
+  Warn_If_Count_Line_Holds_More(m, "number of LRFD load combinations");
   if (k < 1 || k > k_Max_LRFD_Combinations) {
     Loading_Error(m, 94,
                   {"", "", "***** Input Data Error No. 94 *****", "",

@@ -84,8 +84,9 @@ bool Read_Dimension(ProblemModel& m, double& v, int i, std::string_view what) {
 // ---- error blocks -------------------------------------------------------
 
 // The Input Error 99 block; with the offending line when `line` is given
-// (blank-padded to 256 characters as the line was read).
-void Write_Input_Error_99(OutputFile& f, const std::string* line) {
+// (blank-padded to 256 characters as the line was read); `location` names
+// the line and the section on a line of its own.
+void Write_Input_Error_99(OutputFile& f, const std::string* line, const std::string& location) {
   Write_Empty_Lines(f, 2);
   Write_Text_Line(f, "***** Input Error No. 99 *****");
   Write_Empty_Lines(f, 2);
@@ -98,6 +99,7 @@ void Write_Input_Error_99(OutputFile& f, const std::string* line) {
     if (padded.size() < static_cast<size_t>(k_Name_Length)) padded.resize(k_Name_Length, ' ');
     Write_Text_Line(f, padded);
   }
+  Write_Text_Line(f, location);
   Write_Empty_Lines(f, 2);
 }
 
@@ -109,7 +111,7 @@ void Stop_Input_99(ProblemModel& m, std::initializer_list<std::string_view> line
   for (OutputFile* f : {&m.Report, &m.RunMsg}) {
     if (f == &m.Report || lines_to_run_msg)
       for (std::string_view l : lines) Write_Text_Line(*f, l);
-    Write_Input_Error_99(*f, with_line ? &m.In.Line : nullptr);
+    Write_Input_Error_99(*f, with_line ? &m.In.Line : nullptr, "It is " + Where(m) + ".");
   }
   Stop_Input_Error(m, 99);
 }

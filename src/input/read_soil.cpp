@@ -4,7 +4,9 @@
 ** Layout of the block, one free-format read per line (values separated by
 ** blanks or commas, extra values ignored, no run-on to the next line):
 **   the number of layers (0..80);
-**   per layer: criterion number (1..18), depth of the top, depth of the bottom;
+**   per layer: criterion number (1..18), depth of the top, depth of the bottom
+**   (a layer below the first starts at the bottom of the layer above, whatever
+**   top it gives; every layer must end below where it starts);
 **   then the criterion's top line and bottom line (k_Line_Items below); a
 **   "User p-y" property line is followed by its own point lines "y p".
 ** Units: SI throughout in m, kN, kPa. US customary: depths in ft, unit weight
@@ -87,6 +89,20 @@ void Top_Layer_Range_Error(ProblemModel& m) {
   for (OutputFile* f : {&m.Report, &m.RunMsg})
     for (const char* line : k_Lines) Write_Text_Line(*f, line);
   Stop_Input_Error(m, k_Inp_Top_Layer_Range);
+}
+
+// Input error 47: a layer whose bottom is not below its top, either the top
+// its header gives or (below the first layer) the bottom of the layer above,
+// where the layer starts.
+void Layer_Bottom_Error(ProblemModel& m, int a, double given_top, double top, double bottom) {
+  const std::string where_bottom =
+      "Soil layer " + Fmt_I(a, 0) + " in " + Where(m) + " has its bottom at " + Fmt_List_Real(bottom) + ",";
+  const std::string against =
+      bottom <= given_top ? "which is not below the top of " + Fmt_List_Real(given_top) + " that the line gives."
+                          : "which is not below the bottom of soil layer " + Fmt_I(a - 1, 0) + " at " +
+                                Fmt_List_Real(top) + ", where soil layer " + Fmt_I(a, 0) + " starts.";
+  Input_Error_Block(m, k_Inp_Layer_Bottom_Not_Below_Top, {where_bottom, against, "The line reads:", Quoted_Line(m)},
+                    "Give every layer a bottom deeper than its top, and the layers in order from the top down.");
 }
 
 // Criterion numbers 19 and 20 have no layout and no p-y curves; numbers
@@ -206,7 +222,10 @@ bool Read_Property_Line(ProblemModel& m, int a, bool top, SoilPropertyPoint& p, 
 //           Depth, the criterion's properties and the user p-y curves;
 //           SoilInput.NSoilPoints = 2n; XGS = XLayerTop(1). All earlier soil
 //           data is cleared first, so unread properties hold 0.
-//   Errors: input error 61 (top layer range), 35 (more than 80 layers, or
+//   Errors: input error 61 (top layer range), 47 (a layer whose bottom is
+//           not below its top, or not below the bottom of the layer above,
+//           where a layer below the first starts: its XLayerTop and the
+//           depth of its top point are that bottom), 35 (more than 80 layers, or
 //           more than 49 points in a user p-y curve), 36 (criterion number
 //           outside 1..18), 54 (a user p-y curve whose first point is not
 //           0 0, or with a negative p), 32 (end of file), 33/34 (missing or
@@ -239,6 +258,14 @@ void Read_Soil_Layers(ProblemModel& m) {
     }
     if (criterion < 1 || criterion > k_Last_Readable_Criterion) {
       Bad_Criterion_Error(m, a, criterion);
+      return;
+    }
+    // The profile is continuous: a layer below the first starts at the bottom
+    // of the layer above, whatever top its header gives.
+    const double given_top = top;
+    if (a > 1) top = m.Layers[a - 1].XLayerBottom;
+    if (!(bottom > given_top && bottom > top)) {
+      Layer_Bottom_Error(m, a, given_top, top, bottom);
       return;
     }
     layer.i_SoilLayer_py_Type = criterion;

@@ -62,8 +62,10 @@ std::string Quoted_Line(const ProblemModel& m) { return "          \"" + m.In.Li
 
 }  // namespace
 
-std::string Where(const ProblemModel& m) {
-  std::string s = "line " + Fmt_I(m.In.LineNumber, 0) + " of the input data file";
+std::string Where(const ProblemModel& m) { return Where_Line(m, m.In.LineNumber); }
+
+std::string Where_Line(const ProblemModel& m, int line_number) {
+  std::string s = "line " + Fmt_I(line_number, 0) + " of the input data file";
   if (!m.In.SectionName.empty()) s += " (section " + m.In.SectionName + ")";
   return s;
 }
@@ -106,6 +108,10 @@ bool Read_Fields(ProblemModel& m, std::initializer_list<Field> fields, std::stri
   std::vector<std::string> tok = Tokens(m.In.Line);
   size_t next = 0;
   for (const Field& f : fields) {
+    // The line where this value was first looked for: a value missing there
+    // is reported against it, even when the read went on to later lines.
+    const bool first = &f == fields.begin();
+    const int expected_line = first || next < tok.size() ? m.In.LineNumber : m.In.LineNumber + 1;
     while (next >= tok.size() && may_continue) {
       if (!Next_Line(m, what)) return false;
       tok = Tokens(m.In.Line);
@@ -119,35 +125,71 @@ bool Read_Fields(ProblemModel& m, std::initializer_list<Field> fields, std::stri
       return false;
     }
     const std::string& t = tok[next++];
+    bool ok = true;
     switch (f.Type) {
       case Field::Kind::Int:
-        if (!Parse_Int(t, *static_cast<int*>(f.Target))) {
-          Input_Error_Block(m, k_Inp_Bad_Integer,
-                            {"The value \"" + t + "\" in " + Where(m) + " is not a whole number.",
-                             "Expected: " + std::string(what) + ".", "The line reads:", Quoted_Line(m)},
-                            "Enter a whole number without a decimal point.");
-          return false;
-        }
+        ok = Parse_Int(t, *static_cast<int*>(f.Target));
         break;
       case Field::Kind::Real:
-        if (!Parse_Real(t, *static_cast<double*>(f.Target))) {
-          Input_Error_Block(m, k_Inp_Bad_Number,
-                            {"The value \"" + t + "\" in " + Where(m) + " is not a number.",
-                             "Expected: " + std::string(what) + ".", "The line reads:", Quoted_Line(m)},
-                            "Enter a number.");
-          return false;
-        }
+        ok = Parse_Real(t, *static_cast<double*>(f.Target));
         break;
       case Field::Kind::Word:
         *static_cast<std::string*>(f.Target) = t;
         break;
     }
+    if (ok) continue;
+    const bool word = (t[0] >= 'A' && t[0] <= 'Z') || (t[0] >= 'a' && t[0] <= 'z');
+    if (m.In.LineNumber > expected_line && word) {
+      // The read ran on past the line of the value and met a word (typically
+      // the next keyword): the value itself is missing.
+      Input_Error_Block(m, k_Inp_Bad_Number,
+                        {"A value is missing in " + Where_Line(m, expected_line) + ".",
+                         "Expected: " + std::string(what) + ".",
+                         "The read went on to line " + Fmt_I(m.In.LineNumber, 0) + ", which reads:", Quoted_Line(m)},
+                        "Give the value on the line after its keyword or after the values before it.");
+    } else if (f.Type == Field::Kind::Int) {
+      Input_Error_Block(m, k_Inp_Bad_Integer,
+                        {"The value \"" + t + "\" in " + Where(m) + " is not a whole number.",
+                         "Expected: " + std::string(what) + ".", "The line reads:", Quoted_Line(m)},
+                        "Enter a whole number without a decimal point.");
+    } else {
+      Input_Error_Block(m, k_Inp_Bad_Number,
+                        {"The value \"" + t + "\" in " + Where(m) + " is not a number.",
+                         "Expected: " + std::string(what) + ".", "The line reads:", Quoted_Line(m)},
+                        "Enter a number.");
+    }
+    return false;
   }
   return true;
 }
 
-bool Read_Count(ProblemModel& m, int& n, int max_count, std::string_view what) {
-  if (!Read_Fields(m, {n}, what)) return false;
+void Warn_If_Count_Line_Holds_More(ProblemModel& m, std::string_view what) {
+  const std::vector<std::string> tok = Tokens(m.In.Line);
+  if (tok.size() <= 1) return;
+  const std::vector<std::string> block = {
+      "",
+      "**** Warning - Possible Input Data Error ****",
+      "",
+      "Line " + Fmt_I(m.In.LineNumber, 0) + " of the input data file" +
+          (m.In.SectionName.empty() ? std::string() : " (section " + m.In.SectionName + ")") + " is read for the " +
+          std::string(what) + ",",
+      "but it holds " + Fmt_I(static_cast<long>(tok.size()), 0) + " values. Only the first, " + tok[0] +
+          ", is taken as the count and the rest of the line is ignored.",
+      "The line reads:",
+      Quoted_Line(m),
+      "Check that the line with the count is not missing before it.",
+      "",
+  };
+  for (const std::string& l : block) Write_Text_Line(m.RunMsg, l);
+  // The report is started anew after the input has been read, so the block
+  // is kept and written there after the input echo.
+  m.In.CountLineWarnings.push_back(block);
+  Record_Warning(m, k_Warn_Count_Line_Holds_More);
+}
+
+bool Read_Count(ProblemModel& m, int& n, int max_count, std::string_view what, bool may_continue) {
+  if (!Read_Fields(m, {n}, what, may_continue)) return false;
+  Warn_If_Count_Line_Holds_More(m, what);
   if (n < 0 || n > max_count) {
     Input_Error_Block(m, k_Inp_Count_Beyond_Storage,
                       {"The " + std::string(what) + " = " + Fmt_I(n, 0) + " in " + Where(m),
@@ -158,8 +200,10 @@ bool Read_Count(ProblemModel& m, int& n, int max_count, std::string_view what) {
   return true;
 }
 
-bool Read_Upper_Bounded_Count(ProblemModel& m, int& n, int max_count, std::string_view what) {
-  if (!Read_Fields(m, {n}, what)) return false;
+bool Read_Upper_Bounded_Count(ProblemModel& m, int& n, int max_count, std::string_view what,
+                              bool may_continue) {
+  if (!Read_Fields(m, {n}, what, may_continue)) return false;
+  Warn_If_Count_Line_Holds_More(m, what);
   if (n > max_count) {
     Input_Error_Block(m, k_Inp_Count_Beyond_Storage,
                       {"The " + std::string(what) + " = " + Fmt_I(n, 0) + " in " + Where(m),
@@ -172,7 +216,15 @@ bool Read_Upper_Bounded_Count(ProblemModel& m, int& n, int max_count, std::strin
 }
 
 bool Line_Is(const ProblemModel& m, std::string_view keyword) {
-  return Trim_Right(m.In.Line) == Trim_Right(keyword);
+  // A tab separates words like a blank: "Units<tab>SI" is "Units SI".
+  const std::string_view line = Trim_Right(m.In.Line);
+  const std::string_view key = Trim_Right(keyword);
+  if (line.size() != key.size()) return false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i] == '\t' ? ' ' : line[i];
+    if (c != key[i]) return false;
+  }
+  return true;
 }
 
 }  // namespace tulvo

@@ -30,17 +30,30 @@ struct Field {
 bool Next_Line(ProblemModel& m, std::string_view expected);
 
 // One free-format read starting on a new line. With `may_continue` the
-// values may run on over following lines; otherwise they must all stand on
-// the one line (values after them are ignored).
+// values may run on over following lines (blank lines are passed over);
+// otherwise they must all stand on the one line. Values after the last one
+// wanted are ignored. A value missing where it was expected is input error
+// 33 naming that line, also when the read went on to a later line and found
+// something that is not a value there.
 bool Read_Fields(ProblemModel& m, std::initializer_list<Field> fields, std::string_view what,
                  bool may_continue = false);
 
 // A count on a line of its own, checked against 0..max_count (input error 35).
-bool Read_Count(ProblemModel& m, int& n, int max_count, std::string_view what);
+// A count line holding more values gets the warning of
+// Warn_If_Count_Line_Holds_More.
+bool Read_Count(ProblemModel& m, int& n, int max_count, std::string_view what, bool may_continue = false);
 
 // A count on a line of its own whose values below 1 mean "none" (stored as
-// 0): only its upper bound is checked (input error 35).
-bool Read_Upper_Bounded_Count(ProblemModel& m, int& n, int max_count, std::string_view what);
+// 0): only its upper bound is checked (input error 35). Warned like Read_Count.
+bool Read_Upper_Bounded_Count(ProblemModel& m, int& n, int max_count, std::string_view what,
+                              bool may_continue = false);
+
+// After a count was read from the current line: when the line holds more
+// values than the count (often a sign that the count line itself is missing
+// and the next record was taken for it), writes a warning block naming the
+// line to the run message file, keeps it for the report and records warning
+// -358.
+void Warn_If_Count_Line_Holds_More(ProblemModel& m, std::string_view what);
 
 // The current line equals the keyword: case and leading blanks matter,
 // trailing blanks do not.
@@ -52,8 +65,10 @@ bool Line_Is(const ProblemModel& m, std::string_view keyword);
 void Input_Error_Block(ProblemModel& m, int input_error, std::initializer_list<std::string_view> problem,
                        std::string_view solution);
 
-// "line 12 of the input data file (section SOIL LAYERS)".
+// "line 12 of the input data file (section SOIL LAYERS)" for the current
+// line, or for the line given.
 std::string Where(const ProblemModel& m);
+std::string Where_Line(const ProblemModel& m, int line_number);
 
 }  // namespace tulvo
 

@@ -75,6 +75,9 @@ struct InputFile {
   int LineNumber = 0;        // number of the current line (1 = the format token line)
   std::string Line;          // current line without trailing blanks
   std::string SectionName;   // section being read, for error messages
+  // Warning blocks about count lines holding more values than the count,
+  // kept for the report (which is started anew after the input is read).
+  std::vector<std::vector<std::string>> CountLineWarnings;
 };
 
 // Per-node arrays of the discretised pile (rebuilt for every load case).

@@ -107,6 +107,130 @@ TEST(RunDriver, InputWithoutFormatTokenEndsNormallyWithEmptyResults) {
   EXPECT_FALSE(std::filesystem::exists(d / k_Early_Message_File));
 }
 
+// A run of text that differs from the example only in its layout must give the
+// example's results: the same run code, report, plot file and run messages.
+struct Deck_Run {
+  int Code = 0;
+  std::string Report, Plot, Messages;
+};
+
+Deck_Run Run_Deck(const Temp_Dir& d, const std::string& text) {
+  Write_File(d / "NAMES.DAT", "input.dat\nreport.txt\nplot.txt\nmessages.txt\nu\nc\n");
+  Write_File(d / "M_vs_EI_report_names.txt", "");
+  Write_File(d / "input.dat", text);
+  const RunHooks hooks{"Date: fixed", "/fixed"};
+  Deck_Run r;
+  r.Code = Run_Engine(d.Path(), k_Interface_Version, 1, &hooks);
+  r.Report = Stable_Text(d / "report.txt");
+  r.Plot = Read_File(d / "plot.txt");
+  r.Messages = Stable_Text(d / "messages.txt");
+  return r;
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+struct Layout_Row {
+  const char* Name;
+  std::string (*Rewrite)(const std::string& clean);
+};
+
+const Layout_Row k_Layout_Rows[] = {
+    {"blank_lines_before_token", [](const std::string& t) { return "\n  \n\t\n" + t; }},
+    {"byte_order_mark", [](const std::string& t) { return "\xEF\xBB\xBF" + t; }},
+    {"byte_order_mark_then_blank_lines", [](const std::string& t) { return "\xEF\xBB\xBF\r\n\n" + t; }},
+    {"values_on_later_lines",
+     [](const std::string& t) {
+       std::string s = Replaced(t, "NumberPileIncrements\n100\n", "NumberPileIncrements\n\n100\n");
+       s = Replaced(s, "PILE BATTER AND SLOPE\n0.0\n0.0\n", "PILE BATTER AND SLOPE\n\n0.0\n\n\n0.0\n");
+       s = Replaced(s, "1 5.0\n2 10.0\n", "1\n5.0\n2\n\n10.0\n");
+       return Replaced(s, "FOUNDATION STIFFNESS\n0\n20\n", "FOUNDATION STIFFNESS\n0\n\n20\n");
+     }},
+    {"tabs_between_words_and_values",
+     [](const std::string& t) {
+       std::string s = Replaced(t, "Units USCS\n", "Units\tUSCS\n");
+       s = Replaced(s, "PrintPYCurves YES\n", "PrintPYCurves\tYES\n");
+       s = Replaced(s, "SOIL LAYERS\n", "SOIL\tLAYERS\n");
+       return Replaced(s, "1 20.0 70.0\n", "1\t20.0\t70.0\n");
+     }},
+    // The second layer starts at the bottom of the first (20 ft) whatever its header gives.
+    {"second_layer_top_0", [](const std::string& t) { return Replaced(t, "1 20.0 70.0\n", "1 0.0 70.0\n"); }},
+    {"second_layer_top_10", [](const std::string& t) { return Replaced(t, "1 20.0 70.0\n", "1 10.0 70.0\n"); }},
+    {"second_layer_top_25", [](const std::string& t) { return Replaced(t, "1 20.0 70.0\n", "1 25.0 70.0\n"); }},
+};
+
+class Layout_Table : public testing::TestWithParam<Layout_Row> {};
+
+TEST_P(Layout_Table, GivesTheResultsOfTheCleanExample) {
+  const std::string clean = Read_File(test::Source_Path("examples/pipe_pile_soft_clay_us.dat"));
+  Temp_Dir a, b;
+  const Deck_Run expected = Run_Deck(a, clean);
+  ASSERT_EQ(expected.Code, 0) << expected.Messages;
+  const Deck_Run r = Run_Deck(b, GetParam().Rewrite(clean));
+  EXPECT_EQ(r.Code, expected.Code) << r.Messages;
+  EXPECT_EQ(r.Plot, expected.Plot);
+  EXPECT_EQ(r.Report, expected.Report);
+  EXPECT_EQ(r.Messages, expected.Messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Layout_Table, testing::ValuesIn(k_Layout_Rows),
+                         [](const testing::TestParamInfo<Layout_Row>& i) { return std::string(i.param.Name); });
+
+// A file that does not begin with the format token is not read and ends
+// normally, but the run message file says in one line that nothing was
+// analysed and why.
+struct Not_Input_Row {
+  const char* Name;
+  std::string Text;
+  const char* Reason;
+};
+
+const Not_Input_Row k_Not_Input_Rows[] = {
+    {"lower_case_token", "tulvop9\nOPTIONS\nEND\n", "its first word is \"tulvop9\", which must be written in capitals"},
+    {"other_word", k_Not_Tulvo_Input, "its first word is \"SOMETHING\""},
+    {"utf16", std::string("\xFF\xFET\0U\0L\0V\0O\0P\0009\0\n\0", 18),
+     "it is written in UTF-16; save it as plain text (ANSI or UTF-8)"},
+    {"only_blank_lines", "\n \n\t\n", "it holds only blank lines"},
+    {"random_bytes", std::string("\x01\x9c\xfe\x7f\x00\x12", 6), "its first line is not readable text"},
+};
+
+class Not_Input_Table : public testing::TestWithParam<Not_Input_Row> {};
+
+TEST_P(Not_Input_Table, EndsNormallyAndSaysWhyNothingWasAnalysed) {
+  Temp_Dir d;
+  EXPECT_EQ(test::Run_Input(d.Path(), GetParam().Text), 0);
+  const auto messages = Read_Lines(d / "messages.txt");
+  EXPECT_TRUE(Contains_Line(messages, std::string(k_No_Analysis_Note) + "; " + GetParam().Reason + "."))
+      << Read_File(d / "messages.txt");
+  EXPECT_TRUE(Contains_Line(messages, "The analysis ended normally. "));
+  EXPECT_EQ(Read_Lines(d / "plot.txt"), std::vector<std::string>{"    0    0    0"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Not_Input_Table, testing::ValuesIn(k_Not_Input_Rows),
+                         [](const testing::TestParamInfo<Not_Input_Row>& i) { return std::string(i.param.Name); });
+
+// A LOADING block without its count line: the first case line is taken for
+// the count. The run goes on with one case, and warns, naming the line.
+TEST(RunDriver, CountLineHoldingMoreValuesIsWarnedInReportAndRunCode) {
+  const std::string clean = Read_File(test::Source_Path("examples/pipe_pile_soft_clay_us.dat"));
+  Temp_Dir d;
+  const Deck_Run r = Run_Deck(d, Replaced(clean, "LOADING\n2\n", "LOADING\n"));
+  EXPECT_EQ(r.Code, k_Warn_Count_Line_Holds_More) << r.Messages;
+  const std::string named =
+      "Line 55 of the input data file (section LOADING) is read for the number of pile-head load cases,";
+  EXPECT_TRUE(Contains_Text(r.Report, named + "\nbut it holds 6 values. Only the first, 1, is taken as the count"))
+      << r.Report;
+  EXPECT_TRUE(Contains_Text(r.Messages, named)) << r.Messages;
+  // The summary at the end still counts it after the load case cleared the counters.
+  EXPECT_TRUE(Contains_Text(r.Report, "A line of the input data file that is read for a count")) << r.Report;
+  EXPECT_TRUE(Contains_Text(r.Messages, "Completed Analysis for Load Case 1\n"));
+  EXPECT_FALSE(Contains_Text(r.Messages, "Computing lateral response of pile for load number 2"));
+}
+
 TEST(RunDriver, EmptyInputFileIsInputError25) {
   Temp_Dir d;
   EXPECT_EQ(test::Run_Input(d.Path(), ""), 125);

@@ -2,6 +2,7 @@
 ** axial thrust list and the unit conversion of the input data file. */
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/errors.h"
@@ -55,6 +56,14 @@ const Error_Row k_Error_Rows[] = {
     {"real_in_integer_field", Input("NumberPileIncrements\n100.5\n"), 34,
      "Problem:  The value \"100.5\" in line 6 of the input data file (section OPTIONS) is not a whole number."},
     {"missing_real", Input("MaxDeflectionLimit\n\n"), 33, "Problem:  A value is missing in line 6 of the input data file (section OPTIONS)."},
+    // A value may stand lines below its keyword; one that never comes is
+    // missing where it was expected, not where the read stopped.
+    {"value_missing_before_next_keyword", Input("NumberPileIncrements\n\n\nIterationsLimit\n100\n"), 33,
+     "Problem:  A value is missing in line 6 of the input data file (section OPTIONS)."},
+    {"second_value_missing_before_next_header", Input("", "TIP SHEAR\n1\n0.5\nEND\n"), 33,
+     "Problem:  The value \"END\" in line 9 of the input data file (section TIP SHEAR) is not a number."},
+    {"value_after_blank_lines_not_a_number", Input("IterationsLimit\n\n\n1e2\n"), 34,
+     "Problem:  The value \"1e2\" in line 8 of the input data file (section OPTIONS) is not a whole number."},
     {"cycles_below_one", Input("Loading CYCLIC\n0\n"), 40, "Problem:  The number of cycles of loading = 0.0 in line 6 of the input data file (section OPTIONS)"},
     {"units_missing", "TULVOP9\nOPTIONS\nComputeEIOnly YES\nEND OPTIONS\nEND\n", 39,
      "Problem:  The option \"Units\" is not given in the OPTIONS section."},
@@ -111,6 +120,47 @@ TEST(ReadInput, OptionLinesMatchExactlyApartFromTrailingBlanks) {
   EXPECT_EQ(m->Opt.PrintFullReport, k_True);
 }
 
+// Error 99 keeps its block and adds a line saying where the line stands.
+TEST(ReadInput, UnrecognizedLineIsNamedByItsLineAndSection) {
+  struct Row {
+    std::string Text;
+    const char* Location;
+  };
+  const Row rows[] = {
+      {"TULVOP9\nTITEL\n", "It is line 2 of the input data file, where a section header line or \"END\" was "
+                            "expected (no section has been read yet)."},
+      {Input("", "PILE BATTER AND SLOPE\n0\n0\n3\n"),
+       "It is line 9 of the input data file, where a section header line or \"END\" was expected after the "
+       "section PILE BATTER AND SLOPE."},
+      {Input("ComputeInteraction YES\nBS8110\n"), "It is line 6 of the input data file (section OPTIONS)."},
+  };
+  for (const Row& r : rows) {
+    test::Temp_Dir d;
+    auto m = test::Read_Whole_Input(d.Path(), r.Text);
+    EXPECT_EQ(m->ErrorNumber, 199);
+    const std::string report = test::Finish_Report(*m);
+    const auto lines = test::Read_Lines(d / "report.txt");
+    auto at = std::find(lines.begin(), lines.end(), "The following line is unrecognized or is out-of-order");
+    ASSERT_GE(std::distance(at, lines.end()), 4) << report;
+    EXPECT_EQ(*(at + 3), r.Location) << report;
+    EXPECT_TRUE(Contains_Text(test::Read_File(d / "messages.txt"), std::string(r.Location) + "\n")) << r.Location;
+  }
+}
+
+// A tab separates a keyword from its value word like a blank.
+TEST(ReadInput, TabBetweenKeywordAndValueIsABlank) {
+  test::Temp_Dir d;
+  auto m = test::Read_Whole_Input(d.Path(),
+                                  "TULVOP9\nOPTIONS\nUnits\tSI\nComputeEIOnly\tYES\nPrintNarrowReport\tYES\t\n"
+                                  "UseTipShear \tYES\nEND\tOPTIONS\nPILE\tBATTER AND SLOPE\n5\n0\nEND\n");
+  ASSERT_EQ(m->ErrorNumber, 0) << test::Finish_Report(*m);
+  EXPECT_EQ(m->Opt.IUNITS, k_Units_SI);
+  EXPECT_EQ(m->Opt.i_Analysis_Type, 2);
+  EXPECT_EQ(m->Opt.PrintNarrowReport, k_True);
+  EXPECT_EQ(m->Opt.UseTipShear, 0);  // a blank and a tab are two separators, like two blanks
+  EXPECT_NEAR(m->SlopeAngle, 5.0 * 3.141592653589793 / 180.0, 1e-15);
+}
+
 TEST(ReadInput, ToleranceBeforeUnitsPassesNoRangeTest) {
   test::Temp_Dir d;
   auto m = test::Read_Whole_Input(
@@ -118,6 +168,50 @@ TEST(ReadInput, ToleranceBeforeUnitsPassesNoRangeTest) {
   EXPECT_EQ(m->ErrorNumber, 0);
   EXPECT_EQ(m->Opt.ConvergenceTolerance, 5.0);
 }
+
+// A line read for a count that holds more values is warned about, naming the
+// line; a count alone on its line (also with a trailing comma) is not.
+struct Count_Line_Row {
+  const char* Name;
+  std::string Sections;
+  const char* Named;  // the warning's line naming the count line; "" for none
+};
+
+const Count_Line_Row k_Count_Line_Rows[] = {
+    {"loading_without_its_count", "LOADING\n1 1 2000 0 0 0\n2 1 3000 0 0 0\n",
+     "Line 7 of the input data file (section LOADING) is read for the number of pile-head load cases,"},
+    {"thrusts_on_the_count_line", "AXIAL THRUST LOADS\n2 100\n200\n300\n",
+     "Line 7 of the input data file (section AXIAL THRUST LOADS) is read for the number of axial thrust loads,"},
+    {"soil_layers_count_with_a_word", "SOIL LAYERS\n1 layer\n8 0 10\n100\n100\n",
+     "Line 7 of the input data file (section SOIL LAYERS) is read for the number of soil layers,"},
+    {"stiffness_points_after_a_blank_line", "FOUNDATION STIFFNESS\n0\n\n20 0\n0\n",
+     "Line 9 of the input data file (section FOUNDATION STIFFNESS) is read for the number of stiffness-matrix "
+     "points,"},
+    {"count_with_trailing_comma", "AXIAL THRUST LOADS\n1,\n100\n", ""},
+};
+
+class Count_Line_Table : public testing::TestWithParam<Count_Line_Row> {};
+
+TEST_P(Count_Line_Table, WarnsNamingTheLine) {
+  const Count_Line_Row& r = GetParam();
+  test::Temp_Dir d;
+  auto m = test::Read_Whole_Input(d.Path(), Input("", r.Sections));
+  ASSERT_EQ(m->ErrorNumber, 0) << test::Finish_Report(*m);
+  const bool warned = *r.Named != '\0';
+  EXPECT_EQ(m->WarningCounts[-k_Warn_Count_Line_Holds_More], warned ? 1 : 0);
+  ASSERT_EQ(m->In.CountLineWarnings.size(), warned ? 1u : 0u);
+  test::Finish_Report(*m);
+  const std::string messages = test::Read_File(d / "messages.txt");
+  if (warned) {
+    EXPECT_TRUE(Contains_Text(messages, std::string(r.Named) + "\n")) << messages;
+    EXPECT_TRUE(Contains_Text(messages, "**** Warning - Possible Input Data Error ****")) << messages;
+  } else {
+    EXPECT_FALSE(Contains_Text(messages, "Warning")) << messages;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Count_Line_Table, testing::ValuesIn(k_Count_Line_Rows),
+                         [](const testing::TestParamInfo<Count_Line_Row>& i) { return std::string(i.param.Name); });
 
 TEST(ReadInput, ControlSectionsAndSmallSections) {
   test::Temp_Dir d;

@@ -666,7 +666,8 @@ TEST(ReadSectionsErrors, OutOfOrderSectionWritesItsLinesAndTheBlockWithoutTheLin
   const std::vector<std::string> expected = {"SECTION DATA OUT-OF-ORDER", "", "",
                                              "Expecting section number 1, but section number 2 was found",
                                              "", "", "***** Input Error No. 99 *****", "", "",
-                                             "The input line was unrecognized or is out-of-order", "", ""};
+                                             "The input line was unrecognized or is out-of-order",
+                                             "It is line 2 of the input data file (section SECTIONS).", "", ""};
   auto at = std::search(r.Report_Lines.begin(), r.Report_Lines.end(), expected.begin(), expected.end());
   EXPECT_NE(at, r.Report_Lines.end()) << r.Report;
   EXPECT_TRUE(Contains_Text(r.Messages, "***** Input Error No. 99 *****"));

@@ -72,6 +72,17 @@ const Bad_Row k_Bad_Rows[] = {
     {"top_layer_ends_at_pile_head", "1\n1 -2 0\n100 500 0.02\n100 500 0.02\n", 61, "**** INPUT ERROR NO. 61 ****"},
     {"top_layer_wholly_above_pile_head", "1\n1 -5 -1\n100 500 0.02\n100 500 0.02\n", 61,
      "Problem:  The depth of the bottom of the top soil layer is less than or equal to zero. "},
+    // A layer must reach below its own top and below the bottom of the layer above.
+    {"top_layer_of_no_thickness", "1\n1 0 0\n100 500 0.02\n100 500 0.02\n", 47,
+     "Problem:  Soil layer 1 in line 2 of the input data file (section SOIL LAYERS) has its bottom at 0.0,"},
+    {"top_layer_bottom_above_its_top", "1\n1 3 -1\n100 500 0.02\n100 500 0.02\n", 47,
+     "          which is not below the top of 3.0 that the line gives."},
+    {"second_layer_top_below_its_bottom", "2\n1 0 20\n100 500 0.02\n100 500 0.02\n1 25 22\n", 47,
+     "          which is not below the top of 25.0 that the line gives."},
+    {"second_layer_ending_where_the_first_ends", "2\n1 0 20\n100 500 0.02\n100 500 0.02\n1 10 20\n", 47,
+     "          which is not below the bottom of soil layer 1 at 20.0, where soil layer 2 starts."},
+    {"second_layer_ending_above_the_first", "2\n1 0 20\n100 500 0.02\n100 500 0.02\n1 10 15\n", 47,
+     "Problem:  Soil layer 2 in line 5 of the input data file (section SOIL LAYERS) has its bottom at 15.0,"},
     {"end_of_file_before_top_line", "1\n1 0 10\n", 32,
      "Expected: the top line of soil layer 1 (SoftClay): effective unit weight, undrained shear strength c and "
      "strain e50."},
@@ -156,7 +167,7 @@ struct Top_Row {
 };
 
 TEST(Soil_Top_Layer, AcceptsTopLayersThatReachBelowThePileHeadOrStartAtIt) {
-  const Top_Row rows[] = {{-2.0, 5.0}, {0.0, 0.0}, {0.0, -1.0}, {3.0, 10.0}};
+  const Top_Row rows[] = {{-2.0, 5.0}, {0.0, 0.5}, {3.0, 10.0}};
   for (const Top_Row& row : rows) {
     Temp_Dir dir;
     const std::string text = "1\n1 " + std::to_string(row.Top) + " " + std::to_string(row.Bottom) +
@@ -164,6 +175,25 @@ TEST(Soil_Top_Layer, AcceptsTopLayersThatReachBelowThePileHeadOrStartAtIt) {
     Read_Result r = Read_Block(dir, text);
     EXPECT_EQ(r.M->ErrorNumber, 0) << row.Top << " " << row.Bottom << "\n" << r.Report;
     EXPECT_DOUBLE_EQ(r.M->XGS, row.Top);
+    EXPECT_EQ(r.Next, "NEXT");
+  }
+}
+
+// A layer below the first starts at the bottom of the layer above, whatever
+// top its header gives; the depth of its top point follows, so the profile
+// has no gap or overlap for the strength lookups.
+TEST(Soil_Layer_Tops, LayerBelowTheFirstStartsAtTheBottomOfTheLayerAbove) {
+  for (const char* given_top : {"0", "10", "19.9", "20", "25"}) {
+    Temp_Dir dir;
+    const std::string text = std::string("2\n1 0 20\n100 500 0.02\n100 500 0.02\n17 ") + given_top +
+                             " 30\n110 2\n0 0\n1 50\n110 2\n0 0\n1 80\nNEXT\n";
+    Read_Result r = Read_Block(dir, text);
+    ASSERT_EQ(r.M->ErrorNumber, 0) << given_top << "\n" << r.Report;
+    EXPECT_EQ(r.M->Layers[2].XLayerTop, 20.0) << given_top;
+    EXPECT_EQ(r.M->SoilPoints[3].XSoil, 20.0) << given_top;
+    EXPECT_EQ(r.M->SoilPoints[3].Depth, 20.0) << given_top;
+    EXPECT_EQ(r.M->SoilPoints[3].UserCurveDepth, 20.0) << given_top;
+    EXPECT_EQ(r.M->SoilPoints[4].XSoil, 30.0) << given_top;
     EXPECT_EQ(r.Next, "NEXT");
   }
 }

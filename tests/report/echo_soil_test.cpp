@@ -192,7 +192,9 @@ TEST(EchoSoil, RockTypeCodeSetsMiOfBothPointsAndNamesTheRock) {
 TEST(EchoSoil, RockTypeCodeOutsideTheTableIsInputError42) {
   for (int code : {0, 72, -5}) {
     // Sand over massive rock over sand: the block ends with the rock layer.
-    const std::string soil = "3\n6 0 10\n110 30 0\n110 30 0\n" + Massive_Rock(code).substr(2) + "6 20 30\n110 30 0\n110 30 0\n";
+    std::string rock = Massive_Rock(code).substr(2);
+    rock.replace(0, rock.find('\n'), "13 10 20");  // the rock from 10 to 20 ft, below the sand
+    const std::string soil = "3\n6 0 10\n110 30 0\n110 30 0\n" + rock + "6 20 30\n110 30 0\n110 30 0\n";
     Echo_Result r = Echo(soil);
     EXPECT_EQ(r.M->ErrorNumber, 100 + k_Inp_Bad_Rock_Type) << code;
     const std::string problem = "Problem:  The rock type code = " + std::to_string(code) +

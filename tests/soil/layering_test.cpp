@@ -258,10 +258,12 @@ TEST(Layering, OneLayerHasNoTable) {
 TEST(Layering, LookupErrorEndsTheIntegralAtOnce) {
   // The second layer ends above its top, so the deepest property point lies
   // at 50 ft and the points of layer 1 below it have no unit weight: one
-  // error block, not one per point.
+  // error block, not one per point. The reader refuses such a layer, so its
+  // bottom is moved up to 50 ft (600 in) after reading.
   test::Temp_Dir d;
-  auto m = test::PY_Model(d, test::PY_Input("2\n1 0 60\n50 400 0.02\n50 400 0.02\n1 60 50\n50 400 0.02\n50 400 0.02\n",
+  auto m = test::PY_Model(d, test::PY_Input("2\n1 0 60\n50 400 0.02\n50 400 0.02\n1 60 70\n50 400 0.02\n50 400 0.02\n",
                                             60));
+  m->Layers[2].XLayerBottom = m->SoilPoints[4].XSoil = m->SoilPoints[4].Depth = 600.0;
   Compute_Layering_Correction(*m);
   EXPECT_EQ(m->ErrorNumber, 115);
   const std::string report = test::Finish_Report(*m);

@@ -101,7 +101,12 @@ TEST(PYPass, LayerBetweenTwoNodesStopsTheFirstIteration) {
 
 TEST(PYPass, LayerOfNoThicknessGetsNoEstimate) {
   test::Temp_Dir d;
-  auto m = test::PY_Model(d, Thin_Layer_Input(30.25));
+  // The reader refuses a layer of no thickness: layer 2 is given one of
+  // 0.25 ft and closed to none at 30.25 ft after reading.
+  auto m = test::PY_Model(d, Thin_Layer_Input(30.5));
+  const double top = m->Layers[2].XLayerTop;
+  m->Layers[2].XLayerBottom = m->Layers[3].XLayerTop = top;
+  for (int k : {4, 5}) m->SoilPoints[k].XSoil = m->SoilPoints[k].Depth = top;
   test::Place_Nodes(*m, 60);
   Compute_PY_Curves(*m, 1);
   EXPECT_EQ(m->ErrorNumber, 229);

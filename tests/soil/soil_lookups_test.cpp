@@ -142,14 +142,16 @@ struct Strength_Error_Row {
   double X_in;
   int Error_Number;
   const char* Report_Line;
+  bool Collapse_Layer = false;  // the bottom point of layer 1 moved to the depth of its top
 };
 
 const Strength_Error_Row k_Strength_Error_Rows[] = {
     {"below_the_deepest_point", "1\n" + Clay(0, 20, 400), 240.00001, 105,
      "          shear strength of soil versus depth at 240.0000 in"},
-    // A layer of no thickness from 5 to 5 ft, asked above its top.
-    {"between_points_at_one_depth", "1\n" + Clay(5, 5, 400), 24.0, 160,
-     "          layer is zero. The depth of computation is 24.000 in"},
+    // A layer of no thickness at 5 ft (the reader refuses one, so its bottom
+    // point is moved up to its top after reading), asked above its top.
+    {"between_points_at_one_depth", "1\n" + Clay(5, 10, 400), 24.0, 160,
+     "          layer is zero. The depth of computation is 24.000 in", true},
 };
 
 class Strength_Error : public testing::TestWithParam<Strength_Error_Row> {};
@@ -158,6 +160,7 @@ TEST_P(Strength_Error, StopsTheRun) {
   const Strength_Error_Row& r = GetParam();
   test::Temp_Dir d;
   auto m = test::PY_Model(d, test::PY_Input(r.Layers, 20));
+  if (r.Collapse_Layer) m->SoilPoints[2].XSoil = m->SoilPoints[2].Depth = m->SoilPoints[1].XSoil;
   EXPECT_EQ(fn_c(*m, r.X_in), 0.0);
   EXPECT_EQ(m->ErrorNumber, r.Error_Number);
   const std::string report = test::Finish_Report(*m);
