@@ -156,9 +156,9 @@ void Update_Tip_Shear(ProblemModel& m);
 //           when the head type lies outside 1..5 (node 1), or when a pivot
 //           of the elimination vanishes or is of rounding size against its
 //           column, as in a singular system (the node of its unknown); runtime
-//           error 62 when the largest EI over the mean Es h^4 exceeds
-//           k_Max_Stiffness_Ratio. Y[], the images and the convergence
-//           measures are then left as they were
+//           error 62 when, at i_Iteration 1, the largest EI over the mean
+//           Es h^4 exceeds k_Max_Stiffness_Ratio. Y[], the images and the
+//           convergence measures are then left as they were
 //   Needs : Build_Nodes run; 3 <= n <= 501. O(n), allocates nothing.
 void Solve_Pile_Deflections(ProblemModel& m, int i_Iteration);
 

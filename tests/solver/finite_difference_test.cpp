@@ -499,6 +499,22 @@ const Stiff_Row k_Stiff_Rows[] = {
 INSTANTIATE_TEST_SUITE_P(Rows, StiffPile, testing::ValuesIn(k_Stiff_Rows),
                          [](const testing::TestParamInfo<Stiff_Row>& p) { return std::string(p.param.name); });
 
+// The ratio is judged at the first solution of a case, with the soil at its
+// initial stiffness. Soil that softens in later iterations (a bearing
+// failure, which the iteration reports) is solved on: the deflections still
+// match the reference there.
+TEST_F(SmallPivot, StiffnessRatioIsJudgedAtTheFirstSolutionOfACaseOnly) {
+  auto m = With_Files(Elastic_Pile(6.0, 500, 1e10, 1000.0));  // [4.8e14]
+  Set_Pile_Head_Values(*m, 1, 1000.0, 0.0, 0.0);
+  Solve_Pile_Deflections(*m, 2);
+  ASSERT_EQ(m->ErrorNumber, 0);
+  const std::vector<double> reference = Reference_Deflections(*m);
+  for (int i = 1; i <= m->NumberOfNodes; ++i)
+    ASSERT_NEAR(m->Nodes.Y[i], reference[static_cast<size_t>(i)], k_Tol_Stiff * std::fabs(reference[1])) << "node " << i;
+  Solve_Pile_Deflections(*m, 1);
+  EXPECT_EQ(m->ErrorNumber, 262);
+}
+
 // The count that the runtime error 62 block suggests is the largest that
 // the same pile accepts; a pile too stiff even at 40 increments is told so.
 TEST_F(SmallPivot, StiffPileIsAcceptedAtTheSuggestedNumberOfIncrementsAndNotAtOneMore) {
