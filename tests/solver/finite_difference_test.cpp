@@ -33,7 +33,7 @@ constexpr double k_Tol_FD = 1e-2;
 // e^(-beta L) end effect of a pile of finite length and for round-off.
 constexpr double k_Order_Low = 1.9, k_Order_High = 2.1;
 // Head conditions and difference equations are satisfied up to the round-off
-// of an O(n) recursion over at most a few hundred nodes.
+// of an O(n) elimination over at most a few hundred nodes.
 constexpr double k_Tol_Round_Off = 1e-9;
 // Floor for relative comparisons of deflections that pass through zero
 // (length units; the deflections of these tests are 1e-3 and larger).
@@ -341,9 +341,9 @@ TEST(SolvePileDeflections, ReportsTheLargestChangeItsNodeAndItsChangeFromTheLast
   EXPECT_EQ(m->Iter.Change_dYmax, std::fabs(largest - first));
 }
 
-// ------------------------------------------------------------ error 11 ----
+// --------------------------------------------------------- with report files ----
 
-
+// Runtime errors write to the report and the run message file.
 class SmallPivot : public testing::Test {
  protected:
   test::Temp_Dir Dir;
@@ -362,8 +362,8 @@ class SmallPivot : public testing::Test {
 // Reference: the same difference equations, assembled in deflections alone
 // (the five-diagonal form with the tip and head rows), solved by Gaussian
 // elimination with row exchanges in quadruple precision. Its 113-bit
-// mantissa leaves about 1e-34 * EI/(Es h^4) <= 1e-20 of round-off on these
-// piles, far below the tolerance. Head types 1 (shear, moment) and 2 (shear,
+// mantissa leaves a round-off of about 1e-34 * 16 EI/(Es h^4), below 1e-17
+// on these piles, far below the tolerance. Head types 1 (shear, moment) and 2 (shear,
 // slope), no tip shear. Returns y_1..y_n in [1..n].
 using Quad = __float128;
 
@@ -435,7 +435,9 @@ std::vector<double> Reference_Deflections(const ProblemModel& m) {
 }
 
 // Deflections agree with the reference to this fraction of the largest
-// deflection: the bound the solution must keep wherever it gives a number.
+// deflection: the precision a result must keep wherever one is given (the
+// solution keeps far more; a loss of digits that grows with EI/(Es h^4)
+// breaks it on the stiffest rows).
 constexpr double k_Tol_Stiff = 1e-3;
 
 // Elastic piles of EI = 1e10 lb-in^2 (a 24-in steel pipe) in soil of Es =
@@ -534,6 +536,8 @@ TEST_F(SmallPivot, StiffPileIsAcceptedAtTheSuggestedNumberOfIncrementsAndNotAtOn
       << report;
 }
 
+// ------------------------------------------------------------ error 11 ----
+
 struct Pivot_Row {
   const char* name;
   int type;
@@ -567,13 +571,13 @@ TEST_P(SmallPivotRows, EndsWithRuntimeError11AndLeavesTheDeflections) {
 }
 
 const Pivot_Row k_Pivot_Rows[] = {
-    // Types 1 to 4 scale their head rows by EI at the head.
+    // The head conditions of every type are written with EI at the head.
     {"zero_EI_at_the_head_type_1", 1, 1, 0, "          Node number = 1\n          Pivot value =  0.00000E+00\n"},
     {"zero_EI_at_the_head_type_4", 4, 1, 0, "          Node number = 1\n          Pivot value =  0.00000E+00\n"},
-    // Type 5 solves directly; its pivot A_1 = EI_1 / B_1 vanishes.
     {"zero_EI_at_the_head_type_5", 5, 1, 0, "          Node number = 1\n          Pivot value =  0.00000E+00\n"},
-    // A not-a-number modulus makes the pivot of its node not a number.
-    {"modulus_not_a_number_in_the_recursion", 1, 0, 50, "          Node number = 50\n          Pivot value =          NaN\n"},
+    // A not-a-number modulus leaves its node without a usable equation; the
+    // value shown is its spring term.
+    {"modulus_not_a_number_along_the_pile", 1, 0, 50, "          Node number = 50\n          Pivot value =          NaN\n"},
     {"modulus_not_a_number_at_the_tip", 1, 0, 101, "          Node number = 101\n          Pivot value =          NaN\n"},
     // A type outside 1..5 has no head conditions: the system is singular.
     {"unknown_head_type", 0, 0, 0, "          Node number = 1\n          Pivot value =  0.00000E+00\n"},
