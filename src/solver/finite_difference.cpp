@@ -189,8 +189,9 @@ void Assemble(ProblemModel& m, const Unknowns& u, Band& band) {
 
 // A pivot below this fraction of the largest entry of its column before the
 // elimination is rounding left of a singular system: a few dozen units of
-// the last place. The stiffest piles that the stiffness ratio admits keep
-// their smallest pivots above 1e-11 of their columns.
+// the last place. Stiff piles of EI/(Es h^4) near 1e12 keep their smallest
+// pivots near 1e-10 of their columns; soil that softens without bound under
+// an excessive load (ratios of 1e16 and more) ends here, as a bearing failure.
 constexpr double k_Singular_Pivot = 1e-14;
 
 // Gaussian elimination of the band with row exchanges (largest entry of the
