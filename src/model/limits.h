@@ -30,6 +30,7 @@ constexpr int k_Max_PY_Modifiers = 80;
 constexpr int k_Max_Tip_Shear_Points = 100;
 constexpr int k_Max_LRFD_Groups = 100;
 constexpr int k_Max_LRFD_Combinations = 100;
+constexpr int k_Min_Increments = 40;  // the fewest pile increments the reader accepts
 constexpr int k_Max_Increments = 500;
 constexpr int k_Node_Storage = 505;  // N + 1 <= 501 nodes, with room for image points
 constexpr int k_Max_Warning_Code = 10000;

@@ -1,10 +1,10 @@
 /* solver_state.h - state of the lateral solver beyond the node arrays of
 ** problem_model.h: the load term of every node, the first and last node of
-** every pile section, the recursion coefficients and the pile-head system of
-** the finite-difference solution, the image deflections above the head and
-** the convergence history of the load case; the working moments of the
-** stiffness update; the results kept per load case for the summaries
-** (CaseResult) and the time stamp of the bending-stiffness tables.
+** every pile section, the banded system of the finite-difference solution,
+** the image deflections above the head and the convergence history of the
+** load case; the working moments of the stiffness update; the results kept
+** per load case for the summaries (CaseResult) and the time stamp of the
+** bending-stiffness tables.
 ** Member m.Solver of ProblemModel. All arrays have fixed storage, so one
 ** solution allocates nothing; they are numbered like the nodes (1 = head).
 ** Units: internal units of the run. */
@@ -20,10 +20,15 @@
 
 namespace tulvo {
 
-// Size of the pile-head system: 5 unknowns (y_3, y_2, y_1, y_0, y_-1) for
-// pile-head types 1 to 3, 4 for type 4. Stored column by column with leading
-// dimension 5: entry (i, j) at [(j - 1) * 5 + (i - 1)].
-constexpr int k_Head_System_Size = 5;
+// Banded system of one solution (finite_difference.cpp): two unknowns per
+// node, numbered from the tip, with at most k_Band_Below entries left of the
+// diagonal and k_Band_Above right of it; row exchanges widen the right side
+// by k_Band_Below. Row r keeps columns r - k_Band_Below .. r + k_Band_Below
+// + k_Band_Above.
+constexpr int k_Band_Below = 5;
+constexpr int k_Band_Above = 3;
+constexpr int k_Band_Width = 2 * k_Band_Below + k_Band_Above + 1;
+constexpr int k_Band_Rows = 2 * k_Node_Storage;
 
 // Results of one load case kept for the summaries and the LRFD evaluation
 // (values before the printing cut-off of 1e-20).
@@ -62,18 +67,12 @@ struct SolverState {
   Array1<double, k_Node_Storage> NodePlasticMoment;
   Array1<double, k_Node_Storage> NodeShearCapacity;
 
-  // Recursion from the tip upward: y_m = E_m y_(m-1) - A_m y_(m-2) + C_m + D_m;
-  // B_m is the pivot of node m, C_m carries the loads, D_m the tip shear.
-  Array1<double, k_Node_Storage> A;
-  Array1<double, k_Node_Storage> B;
-  Array1<double, k_Node_Storage> C;
-  Array1<double, k_Node_Storage> D;
-  Array1<double, k_Node_Storage> E;
-
-  // Pile-head system of the last solution (types 1 to 4) and its solution.
-  std::array<double, k_Head_System_Size * k_Head_System_Size> HeadMatrix{};
-  std::array<double, k_Head_System_Size> HeadRhs{};
-  std::array<double, k_Head_System_Size> HeadSolution{};
+  // The banded system of the last solution, reduced in place, and its right
+  // side, which ends holding the solution.
+  std::array<std::array<double, k_Band_Width>, k_Band_Rows> Band{};
+  std::array<double, k_Band_Rows> BandRhs{};
+  // Largest magnitude of every column of the band before the elimination.
+  std::array<double, k_Band_Rows> BandScale{};
 
   // Deflections of the two image nodes above the head (y_0 and y_-1); the
   // image node below the tip is stored in Nodes.Y[n + 1].

@@ -1,19 +1,28 @@
 /* finite_difference.cpp - one linear solution of the laterally loaded pile.
-** Exports Solve_Pile_Deflections and Gauss_Solve (solver.h); the rest is static.
+** Exports Solve_Pile_Deflections (solver.h); the rest is static.
 ** Units: internal units (in, lb or m, kN); EI force times length squared,
 ** Es force per length per length, the load term force per length.
 ** Method: central differences of EI y'''' + Q y'' + Es y - w = 0 at every
 ** node, with zero moment and the tip shear at the tip (image node n + 1) and
 ** the two pile-head conditions at node 1 (image nodes 0 and -1, with the head
-** stiffness). The five-diagonal system is reduced from the tip upward to
-**   y_m = E_m y_(m-1) - A_m y_(m-2) + C_m + D_m,
-** which leaves a dense system of four or five unknowns at the head (solved by
-** Gaussian elimination without row exchanges), or for a head of given
-** deflection and slope a direct solution; then one pass down gives every y.
-** O(n) per call; every work array lives in m.Solver, nothing is allocated.
-** Limits: every pivot, of the recursion and of the head system, must be
-** finite and at least k_Tiny_Pivot in magnitude, else runtime error 11. */
+** stiffness). The bending terms are kept apart from the spring terms: with
+** the moment term mu_m = EI_m (y_(m-1) - 2 y_m + y_(m+1)) as a second unknown
+** of every node, the equation of node m reads
+**   mu_(m-1) - 2 mu_m + mu_(m+1) + Q h^2 (y_(m-1) - 2 y_m + y_(m+1))
+**     + Es_m h^4 y_m = w_m h^4,
+** so a stiff pile no longer asks for the small difference of large bending
+** terms: the soil's share of every equation survives in full. The system of
+** deflections and moment terms is banded; it is solved by Gaussian
+** elimination with row exchanges from the tip to the head, then back
+** substitution. O(n) per call; the band lives in m.Solver, nothing is
+** allocated.
+** Limits: EI at the head must not vanish, EI and Es must be finite and the
+** system regular, else runtime error 11. EI/(Es h^4) beyond k_Max_Stiffness_Ratio
+** ends the run with runtime error 62 (see there). */
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "engine/errors.h"
@@ -25,14 +34,6 @@ namespace tulvo {
 
 namespace {
 
-using Head_Matrix = std::array<double, k_Head_System_Size * k_Head_System_Size>;
-using Head_Vector = std::array<double, k_Head_System_Size>;
-
-constexpr int k_LD = k_Head_System_Size;  // leading dimension of the head matrix
-
-double& At(Head_Matrix& a, int i, int j) { return a[static_cast<size_t>((j - 1) * k_LD + (i - 1))]; }
-double& At(Head_Vector& v, int i) { return v[static_cast<size_t>(i - 1)]; }
-
 // A not-a-number pivot fails both tests.
 bool Pivot_Is_Usable(double p) { return std::isfinite(p) && std::fabs(p) >= k_Tiny_Pivot; }
 
@@ -43,19 +44,9 @@ bool Is_Elastic_Section_At_Node(const ProblemModel& m, int i) {
   return t == k_Section_Elastic || t == k_Section_Elastic_Plastic;
 }
 
-// The head system as far as it exists: `size` rows and columns (0 when the
-// failing pivot belongs to the recursion or to the direct head solution).
-struct System_Dump {
-  Head_Matrix* a = nullptr;
-  Head_Vector* b = nullptr;
-  Head_Vector* x = nullptr;
-  int size = 0;
-};
-
 // Runtime error 11: the block to the report and the run message file, then
-// Stop_Run. `node` is the node of a recursion pivot or the pivot row of the
-// head system.
-void Small_Pivot_Error(ProblemModel& m, int node, double pivot, const System_Dump& dump) {
+// Stop_Run. `node` is the node whose unknown met the pivot.
+void Small_Pivot_Error(ProblemModel& m, int node, double pivot) {
   Begin_Error_Block(m);
   for (OutputFile* f : {&m.Report, &m.RunMsg}) {
     const char dp = f->DecimalSeparator;
@@ -68,197 +59,224 @@ void Small_Pivot_Error(ProblemModel& m, int node, double pivot, const System_Dum
     Write_Text_Line(*f, "Solution: This error usually occurs when a lateral bearing capacity failure occurs. ");
     Write_Text_Line(*f, "          Reduce the load on the pile and repeat the analysis.");
     Write_Text_Line(*f, "          You may also consider increasing pile diameter or pile length.");
-    End_Error_Block(*f);  // the system dump that follows is detail for support, not the block
-    if (dump.size < 1) continue;
-    Write_Text_Line(*f, "[A] matrix ");
-    for (int i = 1; i <= dump.size; ++i) {
-      std::string line;
-      for (int j = 1; j <= dump.size; ++j)
-        line += "A[" + Fmt_I(i, 0) + "," + Fmt_I(j, 0) + "] = " + Fmt_E(At(*dump.a, i, j), 12, 4, dp) + "     ";
-      Write_Text_Line(*f, line);
-    }
-    Write_Text_Line(*f, "{b} vector ");
-    for (int i = 1; i <= dump.size; ++i)
-      Write_Text_Line(*f, "b{" + Fmt_I(i, 0) + "} = " + Fmt_E(At(*dump.b, i), 12, 4, dp));
-    Write_Text_Line(*f, "{x} vector ");
-    for (int i = 1; i <= dump.size; ++i)
-      Write_Text_Line(*f, "x{" + Fmt_I(i, 0) + "} = " + Fmt_E(At(*dump.x, i), 12, 4, dp));
   }
   Stop_Runtime_Error(m, k_Run_Small_Pivot);
 }
 
-// Step 4: the recursion coefficients of every node, from the tip upward.
-// Returns false after runtime error 11.
-bool Eliminate_From_Tip(ProblemModel& m) {
-  const int n = m.NumberOfNodes;
+// Numbering of the unknowns, from the tip: y_n is 0; for m = n-1 down to 0
+// mu_m is 2 (n-1-m) + 1 and y_m the one after it; y_-1 is 2n + 1. The
+// moment term below the tip, mu_n, is zero (zero moment at the tip).
+struct Unknowns {
+  int n;
+  int Y(int node) const { return node == n ? 0 : node == -1 ? 2 * n + 1 : 2 * (n - 1 - node) + 2; }
+  int Mu(int node) const { return 2 * (n - 1 - node) + 1; }
+  int Size() const { return 2 * n + 2; }
+  // The node of an unknown; the image nodes above the head report the head.
+  int Node(int k) const { return k == 0 ? n : std::max(1, n - 1 - (k - 1) / 2); }
+};
+
+// The band with its row and column numbers.
+struct Band {
+  SolverState& sv;
+  double& At(int row, int col) {
+    const int k = col - row + k_Band_Below;
+#ifdef TULVO_CHECKED
+    if (row < 0 || row >= k_Band_Rows || k < 0 || k >= k_Band_Width) {
+      std::fprintf(stderr, "tulvo: band entry (%d, %d) outside the band\n", row, col);
+      std::abort();
+    }
+#endif
+    return sv.Band[static_cast<size_t>(row)][static_cast<size_t>(k)];
+  }
+  double& Rhs(int row) { return sv.BandRhs[static_cast<size_t>(row)]; }
+};
+
+// Writes the difference equations and the end conditions into the band.
+// Rows: 0 the tip; for node m = n-1 down to 1 its equation, then the
+// definition of mu_m; the definition of mu_0; the two head conditions. So
+// every row reaches at most 5 unknowns back and 3 ahead. The definitions
+// EI_m (y_(m-1) - 2 y_m + y_(m+1)) - mu_m = 0 and all other rows have the
+// dimension of a moment times a length squared.
+void Assemble(ProblemModel& m, const Unknowns& u, Band& band) {
+  const int n = u.n;
   const auto& R = m.Nodes.EI;
   const auto& K = m.Nodes.Es;
-  SolverState& sv = m.Solver;
-  const auto& W = sv.QSoil;
-  auto& A = sv.A;
-  auto& B = sv.B;
-  auto& C = sv.C;
-  auto& D = sv.D;
-  auto& E = sv.E;
-  const double h = m.Increment;
-  const double h3 = h * h * h, h4 = h3 * h;
-  const double Qh2 = m.Head.AxialLoad * h * h;
-  const double v_tip = m.Head.TipShear;
-
-  // Tip: zero moment (y_(n+1) = 2 y_n - y_(n-1)) and the tip shear.
-  {
-    const double r = R[n] + R[n - 1];
-    const double b = K[n] * h4 + r - 2.0 * Qh2;
-    if (!Pivot_Is_Usable(b)) {
-      Small_Pivot_Error(m, n, b, {});
-      return false;
-    }
-    B[n] = b;
-    A[n] = r / b;
-    E[n] = 2.0 * (r - Qh2) / b;
-    C[n] = W[n] * h4 / b;
-    D[n] = -2.0 * v_tip * h3 / b;
-  }
-  // Node n-1, whose equation reaches the image node below the tip.
-  {
-    const int j = n - 1;
-    const double G = 2.0 * R[j] - Qh2;
-    const double b = 4.0 * R[j] + R[j - 1] + K[j] * h4 - 2.0 * Qh2 - E[n] * G;
-    if (!Pivot_Is_Usable(b)) {
-      Small_Pivot_Error(m, j, b, {});
-      return false;
-    }
-    B[j] = b;
-    A[j] = R[j - 1] / b;
-    E[j] = (2.0 * (R[j] * (1.0 - A[n]) + R[j - 1]) - (1.0 - A[n]) * Qh2) / b;
-    C[j] = (W[j] * h4 + C[n] * G) / b;
-    D[j] = D[n] * G / b;
-  }
-  // Nodes n-2 to 1; above the head the image nodes carry R_0 = R_1.
-  for (int i = n - 2; i >= 1; --i) {
-    const double r_above = i == 1 ? R[1] : R[i - 1];
-    const double F = (2.0 - E[i + 2]) * R[i + 1] - Qh2 + 2.0 * R[i];
-    const double b = (2.0 * R[i] - Qh2) * (2.0 - E[i + 1]) + K[i] * h4 + r_above +
-                     (1.0 - A[i + 2] - E[i + 1] * (2.0 - E[i + 2])) * R[i + 1];
-    if (!Pivot_Is_Usable(b)) {
-      Small_Pivot_Error(m, i, b, {});
-      return false;
-    }
-    B[i] = b;
-    A[i] = r_above / b;
-    E[i] = (2.0 * (R[i] + r_above) - (1.0 - A[i + 1]) * Qh2 - (2.0 * R[i] + (2.0 - E[i + 2]) * R[i + 1]) * A[i + 1]) / b;
-    C[i] = (W[i] * h4 + C[i + 1] * F - C[i + 2] * R[i + 1]) / b;
-    D[i] = (D[i + 1] * F - D[i + 2] * R[i + 1]) / b;
-  }
-  return true;
-}
-
-// Step 5: the deflections y_2, y_1, y_0, y_-1 from the pile-head condition.
-// Returns false after runtime error 11.
-bool Solve_Pile_Head(ProblemModel& m, double& y2, double& y1, double& y0, double& y_1) {
-  SolverState& sv = m.Solver;
-  const auto& A = sv.A;
-  const auto& C = sv.C;
-  const auto& D = sv.D;
-  const auto& E = sv.E;
+  const auto& W = m.Solver.QSoil;
   const PileHeadCondition& hd = m.Head;
   const double h = m.Increment;
+  const double h3 = h * h * h, h4 = h3 * h;
+  const double Qh2 = hd.AxialLoad * h * h;
+  for (int r = 0; r < u.Size(); ++r) {
+    m.Solver.Band[static_cast<size_t>(r)].fill(0.0);
+    band.Rhs(r) = 0.0;
+  }
+  // Tip: the equations of nodes n-1 and n with zero moment and the tip shear
+  // leave (EI_n + EI_(n-1)) (y_(n-2) - 2 y_(n-1) + y_n) + Es_n h^4 y_n
+  // - 2 Q h^2 (y_n - y_(n-1)) = w_n h^4 - 2 V_tip h^3.
+  band.At(0, u.Mu(n - 1)) = 1.0 + R[n] / R[n - 1];
+  band.At(0, u.Y(n)) = K[n] * h4 - 2.0 * Qh2;
+  band.At(0, u.Y(n - 1)) = 2.0 * Qh2;
+  band.Rhs(0) = W[n] * h4 - 2.0 * hd.TipShear * h3;
 
-  if (hd.Type == 5) {  // deflection and slope: solved directly
-    y1 = hd.Deflection + m.Nodes.YSoil[1];
-    const double p2 = 1.0 + A[2];
-    if (!Pivot_Is_Usable(p2)) {
-      Small_Pivot_Error(m, 2, p2, {});
-      return false;
+  for (int i = n - 1; i >= 1; --i) {
+    const int row = u.Mu(i);
+    if (i + 1 < n) band.At(row, u.Mu(i + 1)) = 1.0;
+    band.At(row, u.Mu(i)) = -2.0;
+    band.At(row, u.Mu(i - 1)) = 1.0;
+    band.At(row, u.Y(i + 1)) = Qh2;
+    band.At(row, u.Y(i)) = K[i] * h4 - 2.0 * Qh2;
+    band.At(row, u.Y(i - 1)) = Qh2;
+    band.Rhs(row) = W[i] * h4;
+  }
+  // Definitions of the moment terms; above the head EI_0 = EI_1.
+  for (int i = n - 1; i >= 0; --i) {
+    const int row = i >= 1 ? u.Mu(i) + 1 : u.Mu(0);
+    const double r = R[i < 1 ? 1 : i];
+    band.At(row, u.Y(i + 1)) = r;
+    band.At(row, u.Y(i)) = -2.0 * r;
+    band.At(row, u.Y(i - 1)) = r;
+    band.At(row, u.Mu(i)) = -1.0;
+  }
+
+  // Pile-head conditions, central differences at node 1. The shear
+  // EI_1 (y_3 - 2 y_2 + 2 y_0 - y_-1) / (2 h^3) + Q (y_2 - y_0) / (2 h) = V_t
+  // through the moment terms of nodes 2 and 0; the moment
+  // EI_1 (y_0 - 2 y_1 + y_2) / h^2 = mu_1 / h^2; the slope (y_2 - y_0) / (2 h).
+  const int first = u.Size() - 2, second = u.Size() - 1;
+  const double R1 = R[1];
+  auto shear = [&](int row) {
+    band.At(row, u.Mu(2)) = R1 / R[2];
+    band.At(row, u.Mu(0)) = -1.0;
+    band.At(row, u.Y(2)) = Qh2;
+    band.At(row, u.Y(0)) = -Qh2;
+    band.Rhs(row) = 2.0 * hd.Shear * h3;
+  };
+  auto slope = [&](int row) {
+    band.At(row, u.Y(2)) = R1;
+    band.At(row, u.Y(0)) = -R1;
+    band.Rhs(row) = 2.0 * h * hd.Slope * R1;
+  };
+  auto deflection = [&](int row, double y) {
+    band.At(row, u.Y(1)) = R1;
+    band.Rhs(row) = y * R1;
+  };
+  switch (hd.Type) {
+    case 1:  // shear and moment
+      shear(first);
+      band.At(second, u.Mu(1)) = 1.0;
+      band.Rhs(second) = hd.Moment * h * h;
+      break;
+    case 2:  // shear and slope
+      shear(first);
+      slope(second);
+      break;
+    case 3:  // shear and rotational stiffness: moment = Kr times slope
+      shear(first);
+      band.At(second, u.Mu(1)) = 1.0;
+      band.At(second, u.Y(2)) = -0.5 * h * hd.RotationalStiffness;
+      band.At(second, u.Y(0)) = 0.5 * h * hd.RotationalStiffness;
+      break;
+    case 4:  // deflection and moment
+      deflection(first, hd.Deflection);
+      band.At(second, u.Mu(1)) = 1.0;
+      band.Rhs(second) = hd.Moment * h * h;
+      break;
+    default:  // 5: deflection (with the soil movement at the head) and slope
+      deflection(first, hd.Deflection + m.Nodes.YSoil[1]);
+      slope(second);
+      break;
+  }
+}
+
+// A pivot below this fraction of the largest entry of its column before the
+// elimination is rounding left of a singular system: a few dozen units of
+// the last place. Stiff piles of EI/(Es h^4) near 1e12 keep their smallest
+// pivots near 1e-10 of their columns; soil that softens without bound under
+// an excessive load (ratios of 1e16 and more) ends here, as a bearing failure.
+constexpr double k_Singular_Pivot = 1e-14;
+
+// Gaussian elimination of the band with row exchanges (largest entry of the
+// column as pivot), then back substitution; the solution replaces the right
+// side. Returns the unknown whose pivot vanished, is not finite or is
+// below k_Singular_Pivot of its column, or -1.
+int Solve_Band(Band& band, int size, double& pivot) {
+  constexpr int kl = k_Band_Below, reach = k_Band_Below + k_Band_Above;
+  auto& scale = band.sv.BandScale;
+  for (int j = 0; j < size; ++j) {
+    double largest = 0.0;
+    for (int r = std::max(0, j - k_Band_Above); r <= std::min(size - 1, j + kl); ++r)
+      largest = std::max(largest, std::fabs(band.At(r, j)));
+    scale[static_cast<size_t>(j)] = largest;
+  }
+  for (int i = 0; i < size; ++i) {
+    const int last_row = std::min(size - 1, i + kl);
+    const int last_col = std::min(size - 1, i + reach);
+    int r = i;
+    double largest = std::fabs(band.At(i, i));
+    for (int k = i + 1; k <= last_row; ++k)
+      if (std::fabs(band.At(k, i)) > largest) largest = std::fabs(band.At(k, i)), r = k;
+    pivot = band.At(r, i);
+    if (!Pivot_Is_Usable(pivot) || std::fabs(pivot) < k_Singular_Pivot * scale[static_cast<size_t>(i)]) return i;
+    if (r != i) {
+      for (int j = i; j <= last_col; ++j) std::swap(band.At(i, j), band.At(r, j));
+      std::swap(band.Rhs(i), band.Rhs(r));
     }
-    y2 = (E[2] * y1 + A[2] * 2.0 * h * hd.Slope + C[2] + D[2]) / p2;
-    y0 = y2 - 2.0 * h * hd.Slope;
-    if (!Pivot_Is_Usable(A[1])) {
-      Small_Pivot_Error(m, 1, A[1], {});
-      return false;
+    for (int k = i + 1; k <= last_row; ++k) {
+      const double f = band.At(k, i);
+      if (f == 0.0) continue;
+      const double q = f / pivot;
+      band.At(k, i) = 0.0;
+      for (int j = i + 1; j <= last_col; ++j) band.At(k, j) -= q * band.At(i, j);
+      band.Rhs(k) -= q * band.Rhs(i);
     }
-    y_1 = (E[1] * y0 + C[1] + D[1] - y1) / A[1];
-    return true;
   }
+  for (int i = size - 1; i >= 0; --i) {
+    double s = band.Rhs(i);
+    for (int j = i + 1; j <= std::min(size - 1, i + reach); ++j) s -= band.At(i, j) * band.Rhs(j);
+    band.Rhs(i) = s / band.At(i, i);
+  }
+  return -1;
+}
 
-  // The head conditions of types 1 to 4 are scaled by the head stiffness.
-  const double R1 = m.Nodes.EI[1];
-  if (!Pivot_Is_Usable(R1)) {
-    Small_Pivot_Error(m, 1, R1, {});
-    return false;
-  }
-  Head_Matrix& a = sv.HeadMatrix;
-  Head_Vector& b = sv.HeadRhs;
-  Head_Vector& x = sv.HeadSolution;
-  a.fill(0.0);
-  b.fill(0.0);
-
-  if (hd.Type == 4) {  // deflection and moment; unknowns y_2, y_1, y_0, y_-1
-    At(a, 1, 1) = 1.0, At(a, 1, 2) = -2.0, At(a, 1, 3) = 1.0;
-    At(b, 1) = hd.Moment * h * h / R1;
-    At(a, 2, 2) = 1.0;
-    At(b, 2) = hd.Deflection;
-    At(a, 3, 1) = 1.0, At(a, 3, 2) = -E[2], At(a, 3, 3) = A[2];
-    At(b, 3) = C[2] + D[2];
-    At(a, 4, 2) = 1.0, At(a, 4, 3) = -E[1], At(a, 4, 4) = A[1];
-    At(b, 4) = C[1] + D[1];
-    Gauss_Solve(m, a, b, x, 4);
-    if (m.ErrorNumber > 0) return false;
-    y2 = At(x, 1), y1 = At(x, 2), y0 = At(x, 3), y_1 = At(x, 4);
-    return true;
-  }
-
-  // Types 1 to 3, unknowns y_3, y_2, y_1, y_0, y_-1. Row 4 is the second head
-  // condition; a type outside 1..5 has none and leaves the system singular.
-  const double g = 2.0 - m.Head.AxialLoad * h * h / R1;
-  At(a, 1, 1) = 1.0, At(a, 1, 2) = -g, At(a, 1, 4) = g, At(a, 1, 5) = -1.0;
-  At(b, 1) = 2.0 * hd.Shear * h * h * h / R1;
-  At(a, 2, 1) = 1.0, At(a, 2, 2) = -E[3], At(a, 2, 3) = A[3];
-  At(b, 2) = C[3] + D[3];
-  At(a, 3, 2) = 1.0, At(a, 3, 3) = -E[2], At(a, 3, 4) = A[2];
-  At(b, 3) = C[2] + D[2];
-  if (hd.Type == 1) {
-    At(a, 4, 2) = 1.0, At(a, 4, 3) = -2.0, At(a, 4, 4) = 1.0;
-    At(b, 4) = hd.Moment * h * h / R1;
-  } else if (hd.Type == 2) {
-    At(a, 4, 2) = 1.0, At(a, 4, 4) = -1.0;
-    At(b, 4) = 2.0 * h * hd.Slope;
-  } else if (hd.Type == 3) {
-    const double c = h * hd.RotationalStiffness / (2.0 * R1);
-    At(a, 4, 2) = 1.0 - c, At(a, 4, 3) = -2.0, At(a, 4, 4) = 1.0 + c;
-  }
-  At(a, 5, 3) = 1.0, At(a, 5, 4) = -E[1], At(a, 5, 5) = A[1];
-  At(b, 5) = C[1] + D[1];
-  Gauss_Solve(m, a, b, x, 5);
-  if (m.ErrorNumber > 0) return false;
-  y2 = At(x, 2), y1 = At(x, 3), y0 = At(x, 4), y_1 = At(x, 5);
-  return true;
+// Runtime error 62 when EI/(Es h^4) exceeds k_Max_Stiffness_Ratio, with EI
+// the largest of the pile and Es the mean over the nodes (no check when the
+// mean is not positive: such a pile is held by its head alone). Made at the
+// first solution of a case only, where the soil has its initial stiffness:
+// soil that softens under an excessive load is a bearing failure, which the
+// iteration reports as such. Returns false after the error.
+bool Stiffness_Ratio_Is_Resolvable(ProblemModel& m) {
+  const int n = m.NumberOfNodes;
+  double largest_EI = 0.0, sum_Es = 0.0;
+  for (int i = 1; i <= n; ++i) largest_EI = std::max(largest_EI, m.Nodes.EI[i]), sum_Es += m.Nodes.Es[i];
+  const double h = m.Increment;
+  const double spring = sum_Es / n * h * h * h * h;
+  if (!(spring > 0.0) || largest_EI <= k_Max_Stiffness_Ratio * spring) return true;
+  const double ratio = largest_EI / spring;
+  const char dp = m.Report.DecimalSeparator;
+  const int increments = n - 1;
+  // The ratio falls with the fourth power of the increment length.
+  const int enough = static_cast<int>(std::floor(increments * std::pow(k_Max_Stiffness_Ratio / ratio, 0.25)));
+  const std::string length_unit(Trim_Right(m.Labels->ResultLength));
+  const std::string solution =
+      enough >= k_Min_Increments
+          ? "Use fewer pile increments: " + Fmt_I(enough, 0) + " or fewer keep EI/(Es h^4) within the limit."
+          : "Even " + Fmt_I(k_Min_Increments, 0) +
+                " pile increments, the fewest accepted, leave EI/(Es h^4) above the limit; check the bending "
+                "stiffness and the soil moduli of the pile.";
+  Runtime_Error_Block(
+      m, k_Run_Pile_Too_Stiff,
+      {"The pile is too stiff for its increment length: EI/(Es h^4), its largest bending stiffness",
+       "over the mean soil modulus times the fourth power of the increment length, is " +
+           std::string(Trim_Left(Fmt_E(ratio, 12, 4, dp))) + ",",
+       "above the limit of " + std::string(Trim_Left(Fmt_E(k_Max_Stiffness_Ratio, 12, 4, dp))) +
+           " that the solution accepts.",
+       "Increment length = " + std::string(Trim_Left(Fmt_E(h, 12, 4, dp))) + " " + length_unit + " (" +
+           Fmt_I(increments, 0) + " increments)."},
+      solution);
+  return false;
 }
 
 }  // namespace
-
-void Gauss_Solve(ProblemModel& m, Head_Matrix& a, Head_Vector& b, Head_Vector& x, int size) {
-  x.fill(0.0);
-  for (int d = 1; d <= size; ++d) {
-    const double p = At(a, d, d);
-    if (!Pivot_Is_Usable(p)) {
-      Small_Pivot_Error(m, d, p, {&a, &b, &x, size});
-      return;
-    }
-    for (int k = d + 1; k <= size; ++k) {
-      const double f = At(a, k, d);
-      if (f == 0.0) continue;
-      const double r = f / p;
-      for (int j = d; j <= size; ++j) At(a, k, j) -= r * At(a, d, j);
-      At(b, k) -= r * At(b, d);
-    }
-  }
-  for (int i = size; i >= 1; --i) {
-    double s = At(b, i);
-    for (int j = i + 1; j <= size; ++j) s -= At(a, i, j) * At(x, j);
-    At(x, i) = s / At(a, i, i);
-  }
-}
 
 void Solve_Pile_Deflections(ProblemModel& m, int i_Iteration) {
   const int n = m.NumberOfNodes;
@@ -274,13 +292,41 @@ void Solve_Pile_Deflections(ProblemModel& m, int i_Iteration) {
   // Step 2: tip shear from the tip deflection of the previous solution.
   Update_Tip_Shear(m);
 
-  if (!Eliminate_From_Tip(m)) return;
-  double y2 = 0.0, y1 = 0.0, y0 = 0.0, y_1 = 0.0;
-  if (!Solve_Pile_Head(m, y2, y1, y0, y_1)) return;
+  // The head conditions are written with the head stiffness; a node whose
+  // stiffness or spring is not a finite number has no usable equation; a
+  // head type outside 1..5 gives no head conditions at all.
+  if (!Pivot_Is_Usable(m.Nodes.EI[1])) {
+    Small_Pivot_Error(m, 1, m.Nodes.EI[1]);
+    return;
+  }
+  const double h4 = m.Increment * m.Increment * m.Increment * m.Increment;
+  for (int i = 1; i <= n; ++i) {
+    const double spring = m.Nodes.Es[i] * h4;
+    if (!std::isfinite(m.Nodes.EI[i]) || !std::isfinite(spring)) {
+      Small_Pivot_Error(m, i, std::isfinite(m.Nodes.EI[i]) ? spring : m.Nodes.EI[i]);
+      return;
+    }
+  }
+  if (m.Head.Type < 1 || m.Head.Type > 5) {
+    Small_Pivot_Error(m, 1, 0.0);
+    return;
+  }
+  if (i_Iteration == 1 && !Stiffness_Ratio_Is_Resolvable(m)) return;
 
-  // Back substitution down the pile, measuring the change of every node.
-  // A change that is not a number makes dYmax not a number, so that the
-  // iteration can report it.
+  const Unknowns u{n};
+  Band band{sv};
+  Assemble(m, u, band);
+  double pivot = 0.0;
+  const int failed = Solve_Band(band, u.Size(), pivot);
+  if (failed >= 0) {
+    Small_Pivot_Error(m, u.Node(failed), pivot);
+    return;
+  }
+
+  // The new deflections, measuring the change of every node. A change that
+  // is not a number makes dYmax not a number, so that the iteration can
+  // report it.
+  const double y1 = band.Rhs(u.Y(1)), y2 = band.Rhs(u.Y(2));
   const double change1 = std::fabs(y1 - Y[1]);
   const double change2 = std::fabs(y2 - Y[2]);
   double largest = change1 > change2 ? change1 : change2;
@@ -289,7 +335,7 @@ void Solve_Pile_Deflections(ProblemModel& m, int i_Iteration) {
   Y[1] = y1;
   Y[2] = y2;
   for (int i = 3; i <= n; ++i) {
-    const double y = sv.E[i] * Y[i - 1] - sv.A[i] * Y[i - 2] + sv.C[i] + sv.D[i];
+    const double y = band.Rhs(u.Y(i));
     const double change = std::fabs(y - Y[i]);
     if (!std::isnan(largest) && (std::isnan(change) || change > largest)) {
       largest = change;
@@ -298,8 +344,8 @@ void Solve_Pile_Deflections(ProblemModel& m, int i_Iteration) {
     Y[i] = y;
   }
   Y[n + 1] = 2.0 * Y[n] - Y[n - 1];
-  sv.Y0 = y0;
-  sv.YMinus1 = y_1;
+  sv.Y0 = band.Rhs(u.Y(0));
+  sv.YMinus1 = band.Rhs(u.Y(-1));
 
   IterationState& it = m.Iter;
   it.YTop = Y[1];

@@ -7,11 +7,11 @@
 **   loads.cpp             Set_Pile_Head_Values, Set_Pile_Head_Condition,
 **                         Distributed_Load_At, Set_Distributed_Loads,
 **                         Soil_Movement_At_Nodes, Update_Tip_Shear
-**   finite_difference.cpp Solve_Pile_Deflections, Gauss_Solve
+**   finite_difference.cpp Solve_Pile_Deflections
 ** Units: internal units of the run (in, lb or m, kN) throughout.
 ** Method: beam-column on Winkler springs, EI y'''' + Q y'' + Es y - w = 0, by
-** central differences on N equal increments; the banded system is reduced by
-** a recursion from the tip up to a small dense system at the pile head.
+** central differences on N equal increments; deflections and moment terms
+** form a banded system solved with row exchanges from the tip to the head.
 ** Limits: N = NumberPileIncrements within 40..500 (the reader's limits), so
 ** at most 501 nodes and the image node below the tip fit in the node arrays.
 ** The LRFD distributed loads and the LRFD pile-head condition are formed by
@@ -27,11 +27,18 @@ namespace tulvo {
 
 struct ProblemModel;
 
-// Runtime error of the solver.
+// Runtime errors of the solver.
 constexpr int k_Run_Small_Pivot = 11;
 // A pivot is taken as vanishing below this magnitude, or when it is not a
 // finite number (a not-a-number pivot fails every comparison).
 constexpr double k_Tiny_Pivot = 1e-50;
+// Largest EI/(Es h^4) (largest EI of the pile, mean Es of its nodes) that a
+// solution accepts; runtime error 62 above it. The deflections stay accurate
+// beyond it, but the moments and shears that the results take from them by
+// second and third differences lose digits as the ratio grows (the curvature
+// is of the order of N^2/ratio of the deflection): at 1e12 a moment keeps
+// some six digits and a shear fewer, about what the report prints.
+constexpr double k_Max_Stiffness_Ratio = 1e12;
 
 // ---------------------------------------------------------------- nodes ----
 
@@ -139,26 +146,21 @@ void Update_Tip_Shear(ProblemModel& m);
 //           pile-head condition and axial load (m.Head), the tip shear curve,
 //           the soil movement at node 1 (type 5), Y of the previous solution
 //   Writes: EI[2] = EI[1] unless node 2 lies in an elastic section (types
-//           11, 12); Head.TipShear; the recursion coefficients; Y[1..n],
-//           the images Y[n + 1], Solver.Y0 and Solver.YMinus1; Iter.YTop,
-//           Iter.dYmax, Iter.NodeOf_dYmax, Iter.Change_dYmax and
+//           11, 12); Head.TipShear; the banded system Solver.Band,
+//           BandRhs and BandScale;
+//           Y[1..n], the images Y[n + 1], Solver.Y0 and Solver.YMinus1;
+//           Iter.YTop, Iter.dYmax, Iter.NodeOf_dYmax, Iter.Change_dYmax and
 //           Solver.Previous_dYmax (reset to 0 first when i_Iteration is 1)
-//   Errors: runtime error 11 when a pivot of the recursion or of the
-//           pile-head system vanishes or is not a finite number, or when EI
-//           at the head vanishes (types 1 to 4 divide by it); Y[], the images
-//           and the convergence measures are then left as they were
+//   Errors: runtime error 11 when EI at the head is below k_Tiny_Pivot or
+//           not finite, when EI or Es of a node is not finite (that node),
+//           when the head type lies outside 1..5 (node 1), or when a pivot
+//           of the elimination vanishes or is of rounding size against its
+//           column, as in a singular system (the node of its unknown); runtime
+//           error 62 when, at i_Iteration 1, the largest EI over the mean
+//           Es h^4 exceeds k_Max_Stiffness_Ratio. Y[], the images and the
+//           convergence measures are then left as they were
 //   Needs : Build_Nodes run; 3 <= n <= 501. O(n), allocates nothing.
 void Solve_Pile_Deflections(ProblemModel& m, int i_Iteration);
-
-// Gauss_Solve
-//   Reads : a size-by-size system (size 4 or 5), matrix stored column by
-//           column with leading dimension 5, right side b
-//   Writes: x (cleared first, then the solution); a and b are reduced in place
-//   Errors: runtime error 11 when any pivot, the last one included, is below
-//           k_Tiny_Pivot in magnitude or not finite; the error block dumps
-//           the size-by-size matrix as reduced so far, b and x
-void Gauss_Solve(ProblemModel& m, std::array<double, k_Head_System_Size * k_Head_System_Size>& a,
-                 std::array<double, k_Head_System_Size>& b, std::array<double, k_Head_System_Size>& x, int size);
 
 // ------------------------------------------------- iteration (iteration.cpp) ----
 // Runtime errors of the iteration.

@@ -255,8 +255,10 @@ TEST(RunDriver, InputErrorGivesNoticeClosingLineAndRunCode) {
   EXPECT_EQ(Read_Lines(d / k_Error_Block_File),
             (std::vector<std::string>{"", "", "***** Input Error No. 99 *****", "",
                                       "The following line is unrecognized or is out-of-order", "",
-                                      "NOT A SECTION" + std::string(256 - 13, ' '), "", "", "",
-                                      "The analysis ended due to input error No. 99."}));
+                                      "NOT A SECTION" + std::string(256 - 13, ' '),
+                                      "It is line 2 of the input data file, where a section header line or \"END\" "
+                                      "was expected (no section has been read yet).",
+                                      "", "", "", "The analysis ended due to input error No. 99."}));
 }
 
 struct File_Row {

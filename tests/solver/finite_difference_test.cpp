@@ -1,8 +1,9 @@
 /* finite_difference_test.cpp - one linear solution of the pile: agreement
 ** with the beam on an elastic foundation, its order of convergence, the
 ** pile-head conditions, the difference equation at every node, linearity,
-** axial thrust, tip shear, the convergence measures, and runtime error 11
-** with its block (Gauss_Solve included).
+** axial thrust, tip shear, the convergence measures, short stiff piles
+** against a quadruple-precision solution of the same equations with runtime
+** error 62 beyond the stiffness ratio, and runtime error 11 with its block.
 ** Models are built directly: an elastic pile whose EI and Es are set at the
 ** nodes, so every expected value follows from the equations alone. */
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "model/problem_model.h"
 #include "solver/solver.h"
@@ -31,7 +33,7 @@ constexpr double k_Tol_FD = 1e-2;
 // e^(-beta L) end effect of a pile of finite length and for round-off.
 constexpr double k_Order_Low = 1.9, k_Order_High = 2.1;
 // Head conditions and difference equations are satisfied up to the round-off
-// of an O(n) recursion over at most a few hundred nodes.
+// of an O(n) elimination over at most a few hundred nodes.
 constexpr double k_Tol_Round_Off = 1e-9;
 // Floor for relative comparisons of deflections that pass through zero
 // (length units; the deflections of these tests are 1e-3 and larger).
@@ -296,7 +298,6 @@ TEST(SolvePileDeflections, TipShearFromTheCurveCarriesPartOfTheHeadShear) {
   Solve_Pile_Deflections(*without, 1);
   EXPECT_EQ(with->Head.TipShear, 100.0);
   EXPECT_EQ(without->Head.TipShear, 0.0);
-  for (int i = 1; i <= 81; ++i) ASSERT_EQ(without->Solver.D[i], 0.0) << "node " << i;
 
   for (ProblemModel* m : {with.get(), without.get()}) {
     const int n = m->NumberOfNodes;
@@ -340,8 +341,9 @@ TEST(SolvePileDeflections, ReportsTheLargestChangeItsNodeAndItsChangeFromTheLast
   EXPECT_EQ(m->Iter.Change_dYmax, std::fabs(largest - first));
 }
 
-// ------------------------------------------------------------ error 11 ----
+// --------------------------------------------------------- with report files ----
 
+// Runtime errors write to the report and the run message file.
 class SmallPivot : public testing::Test {
  protected:
   test::Temp_Dir Dir;
@@ -354,6 +356,187 @@ class SmallPivot : public testing::Test {
     return built;
   }
 };
+
+// ------------------------------------------------------------ stiff piles ----
+
+// Reference: the same difference equations, assembled in deflections alone
+// (the five-diagonal form with the tip and head rows), solved by Gaussian
+// elimination with row exchanges in quadruple precision. Its 113-bit
+// mantissa leaves a round-off of about 1e-34 * 16 EI/(Es h^4), below 1e-17
+// on these piles, far below the tolerance. Head types 1 (shear, moment) and 2 (shear,
+// slope), no tip shear. Returns y_1..y_n in [1..n].
+using Quad = __float128;
+
+std::vector<double> Reference_Deflections(const ProblemModel& m) {
+  const int n = m.NumberOfNodes, size = n + 2;  // unknowns y_-1 .. y_n
+  auto col = [](int node) { return static_cast<size_t>(node + 1); };
+  std::vector<std::vector<Quad>> a(static_cast<size_t>(size), std::vector<Quad>(static_cast<size_t>(size), 0));
+  std::vector<Quad> b(static_cast<size_t>(size), 0);
+  const Quad h = m.Increment, h2 = h * h, h3 = h2 * h, h4 = h3 * h, Q = m.Head.AxialLoad;
+  auto R = [&](int i) { return Quad(m.Nodes.EI[i < 1 ? 1 : i]); };
+  // Node equations 1..n-1 in rows 0..n-2; y_(n+1) = 2 y_n - y_(n-1).
+  for (int i = 1; i <= n - 1; ++i) {
+    auto& row = a[static_cast<size_t>(i - 1)];
+    const Quad coef[5] = {R(i - 1), -2 * R(i - 1) - 2 * R(i) + Q * h2,
+                          R(i - 1) + 4 * R(i) + R(i + 1) - 2 * Q * h2 + Quad(m.Nodes.Es[i]) * h4,
+                          -2 * R(i) - 2 * R(i + 1) + Q * h2, R(i + 1)};
+    for (int k = 0; k < 5; ++k) {
+      const int node = i - 2 + k;
+      if (node <= n) {
+        row[col(node)] += coef[k];
+      } else {
+        row[col(n)] += 2 * coef[k];
+        row[col(n - 1)] -= coef[k];
+      }
+    }
+    b[static_cast<size_t>(i - 1)] = Quad(m.Solver.QSoil[i]) * h4;
+  }
+  auto& tip = a[static_cast<size_t>(n - 1)];
+  const Quad r = R(n) + R(n - 1);
+  tip[col(n)] = Quad(m.Nodes.Es[n]) * h4 + r - 2 * Q * h2;
+  tip[col(n - 1)] = -2 * (r - Q * h2);
+  tip[col(n - 2)] = r;
+  b[static_cast<size_t>(n - 1)] = Quad(m.Solver.QSoil[n]) * h4;
+  // Shear: R_1 (y_3 - 2 y_2 + 2 y_0 - y_-1) / (2 h^3) + Q (y_2 - y_0) / (2 h) = V.
+  auto& shear = a[static_cast<size_t>(n)];
+  shear[col(3)] = R(1), shear[col(2)] = -2 * R(1) + Q * h2, shear[col(0)] = 2 * R(1) - Q * h2, shear[col(-1)] = -R(1);
+  b[static_cast<size_t>(n)] = 2 * h3 * Quad(m.Head.Shear);
+  auto& second = a[static_cast<size_t>(n + 1)];
+  if (m.Head.Type == 1) {
+    second[col(2)] = R(1), second[col(1)] = -2 * R(1), second[col(0)] = R(1);
+    b[static_cast<size_t>(n + 1)] = h2 * Quad(m.Head.Moment);
+  } else {
+    second[col(2)] = 1, second[col(0)] = -1;
+    b[static_cast<size_t>(n + 1)] = 2 * h * Quad(m.Head.Slope);
+  }
+  auto magnitude = [](Quad x) { return x < 0 ? -x : x; };
+  for (size_t d = 0; d < static_cast<size_t>(size); ++d) {
+    size_t p = d;
+    for (size_t k = d + 1; k < static_cast<size_t>(size); ++k)
+      if (magnitude(a[k][d]) > magnitude(a[p][d])) p = k;
+    std::swap(a[d], a[p]);
+    std::swap(b[d], b[p]);
+    for (size_t k = d + 1; k < static_cast<size_t>(size); ++k) {
+      if (a[k][d] == 0) continue;
+      const Quad f = a[k][d] / a[d][d];
+      for (size_t j = d; j < static_cast<size_t>(size); ++j) a[k][j] -= f * a[d][j];
+      b[k] -= f * b[d];
+    }
+  }
+  std::vector<Quad> x(static_cast<size_t>(size), 0);
+  for (size_t i = static_cast<size_t>(size); i-- > 0;) {
+    Quad s = b[i];
+    for (size_t j = i + 1; j < static_cast<size_t>(size); ++j) s -= a[i][j] * x[j];
+    x[i] = s / a[i][i];
+  }
+  std::vector<double> y(static_cast<size_t>(n) + 1, 0.0);
+  for (int i = 1; i <= n; ++i) y[static_cast<size_t>(i)] = static_cast<double>(x[col(i)]);
+  return y;
+}
+
+// Deflections agree with the reference to this fraction of the largest
+// deflection: the precision a result must keep wherever one is given (the
+// solution keeps far more; a loss of digits that grows with EI/(Es h^4)
+// breaks it on the stiffest rows).
+constexpr double k_Tol_Stiff = 1e-3;
+
+// Elastic piles of EI = 1e10 lb-in^2 (a 24-in steel pipe) in soil of Es =
+// 1000 lb/in^2, 0.5 to 5 ft long, with a head shear of 1000 lb. Where the
+// stiffness ratio EI/(Es h^4) passes 1e12 the run ends with runtime error 62.
+struct Stiff_Row {
+  const char* name;
+  double length_ft;
+  int increments;
+  int head_type;      // 1 free head (shear, zero moment); 2 fixed head (shear, zero slope)
+  double axial_load;  // lb
+  bool too_stiff;
+  const char* message = "";  // lines of the runtime error 62 block
+};
+
+class StiffPile : public SmallPivot, public testing::WithParamInterface<Stiff_Row> {};
+
+TEST_P(StiffPile, MatchesTheQuadruplePrecisionSolutionOrEndsWithRuntimeError62) {
+  const Stiff_Row& r = GetParam();
+  auto m = With_Files(Elastic_Pile(12.0 * r.length_ft, r.increments, 1e10, 1000.0));
+  Set_Pile_Head_Values(*m, r.head_type, 1000.0, 0.0, r.axial_load);
+  for (int i = 1; i <= m->NumberOfNodes; ++i) m->Nodes.Y[i] = 0.5;
+  Solve_Pile_Deflections(*m, 1);
+  if (r.too_stiff) {
+    EXPECT_EQ(m->ErrorNumber, 262);
+    for (int i = 1; i <= m->NumberOfNodes; ++i) ASSERT_EQ(m->Nodes.Y[i], 0.5) << "node " << i;
+    const std::string report = test::Finish_Report(*m);
+    EXPECT_TRUE(Contains_Text(report, "**** Runtime Error No. 62 ****\n\nProblem:  The pile is too stiff for its "
+                                      "increment length: EI/(Es h^4), its largest bending stiffness\n"))
+        << report;
+    EXPECT_TRUE(Contains_Text(report, r.message)) << report;
+    EXPECT_FALSE(Contains_Text(report, "bearing capacity")) << report;
+    return;
+  }
+  ASSERT_EQ(m->ErrorNumber, 0);
+  const std::vector<double> reference = Reference_Deflections(*m);
+  double largest = 0.0;
+  for (int i = 1; i <= m->NumberOfNodes; ++i) largest = std::max(largest, std::fabs(reference[static_cast<size_t>(i)]));
+  for (int i = 1; i <= m->NumberOfNodes; ++i)
+    ASSERT_NEAR(m->Nodes.Y[i], reference[static_cast<size_t>(i)], k_Tol_Stiff * largest) << "node " << i;
+}
+
+// EI/(Es h^4) of each row in brackets.
+const Stiff_Row k_Stiff_Rows[] = {
+    {"half_foot_40_increments", 0.5, 40, 1, 0.0, false},          // [2.0e10]
+    {"half_foot_100_increments", 0.5, 100, 1, 0.0, false},        // [7.7e11]
+    {"half_foot_100_fixed_head", 0.5, 100, 2, 0.0, false},        // [7.7e11]
+    {"half_foot_500_increments", 0.5, 500, 1, 0.0, true,          // [4.8e14]
+     "is 0.4823E+15,\n          above the limit of 0.1000E+13 that the solution accepts.\n"
+     "          Increment length = 0.1200E-01 in (500 increments).\n"
+     "Solution: Use fewer pile increments: 106 or fewer keep EI/(Es h^4) within the limit.\n"},
+    {"two_feet_200_increments", 2.0, 200, 1, 0.0, false},         // [4.8e10]
+    {"two_feet_200_compressed", 2.0, 200, 1, 5000.0, false},     // [4.8e10]
+    {"two_feet_500_increments", 2.0, 500, 1, 0.0, true,           // [1.9e12]
+     "Solution: Use fewer pile increments: 426 or fewer keep EI/(Es h^4) within the limit.\n"},
+    {"five_feet_40_increments", 5.0, 40, 1, 0.0, false},          // [2.0e6]
+    {"five_feet_500_increments", 5.0, 500, 1, 0.0, false},        // [4.8e10]
+    {"five_feet_500_fixed_head", 5.0, 500, 2, -50000.0, false},   // [4.8e10]
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, StiffPile, testing::ValuesIn(k_Stiff_Rows),
+                         [](const testing::TestParamInfo<Stiff_Row>& p) { return std::string(p.param.name); });
+
+// The ratio is judged at the first solution of a case, with the soil at its
+// initial stiffness. Soil that softens in later iterations (a bearing
+// failure, which the iteration reports) is solved on: the deflections still
+// match the reference there.
+TEST_F(SmallPivot, StiffnessRatioIsJudgedAtTheFirstSolutionOfACaseOnly) {
+  auto m = With_Files(Elastic_Pile(6.0, 500, 1e10, 1000.0));  // [4.8e14]
+  Set_Pile_Head_Values(*m, 1, 1000.0, 0.0, 0.0);
+  Solve_Pile_Deflections(*m, 2);
+  ASSERT_EQ(m->ErrorNumber, 0);
+  const std::vector<double> reference = Reference_Deflections(*m);
+  for (int i = 1; i <= m->NumberOfNodes; ++i)
+    ASSERT_NEAR(m->Nodes.Y[i], reference[static_cast<size_t>(i)], k_Tol_Stiff * std::fabs(reference[1])) << "node " << i;
+  Solve_Pile_Deflections(*m, 1);
+  EXPECT_EQ(m->ErrorNumber, 262);
+}
+
+// The count that the runtime error 62 block suggests is the largest that
+// the same pile accepts; a pile too stiff even at 40 increments is told so.
+TEST_F(SmallPivot, StiffPileIsAcceptedAtTheSuggestedNumberOfIncrementsAndNotAtOneMore) {
+  for (int N : {106, 107}) {
+    auto m = With_Files(Elastic_Pile(6.0, N, 1e10, 1000.0));
+    Set_Pile_Head_Values(*m, 1, 1000.0, 0.0, 0.0);
+    Solve_Pile_Deflections(*m, 1);
+    EXPECT_EQ(m->ErrorNumber, N == 106 ? 0 : 262) << N << " increments";
+  }
+  auto m = With_Files(Elastic_Pile(6.0, 40, 1e14, 1000.0));
+  Set_Pile_Head_Values(*m, 1, 1000.0, 0.0, 0.0);
+  Solve_Pile_Deflections(*m, 1);
+  EXPECT_EQ(m->ErrorNumber, 262);
+  const std::string report = test::Finish_Report(*m);
+  EXPECT_TRUE(Contains_Text(report, "Solution: Even 40 pile increments, the fewest accepted, leave EI/(Es h^4) above "
+                                    "the limit; check the bending stiffness and the soil moduli of the pile.\n"))
+      << report;
+}
+
+// ------------------------------------------------------------ error 11 ----
 
 struct Pivot_Row {
   const char* name;
@@ -388,96 +571,36 @@ TEST_P(SmallPivotRows, EndsWithRuntimeError11AndLeavesTheDeflections) {
 }
 
 const Pivot_Row k_Pivot_Rows[] = {
-    // Types 1 to 4 scale their head rows by EI at the head.
+    // The head conditions of every type are written with EI at the head.
     {"zero_EI_at_the_head_type_1", 1, 1, 0, "          Node number = 1\n          Pivot value =  0.00000E+00\n"},
     {"zero_EI_at_the_head_type_4", 4, 1, 0, "          Node number = 1\n          Pivot value =  0.00000E+00\n"},
-    // Type 5 solves directly; its pivot A_1 = EI_1 / B_1 vanishes.
     {"zero_EI_at_the_head_type_5", 5, 1, 0, "          Node number = 1\n          Pivot value =  0.00000E+00\n"},
-    // A not-a-number modulus makes the pivot of its node not a number.
-    {"modulus_not_a_number_in_the_recursion", 1, 0, 50, "          Node number = 50\n          Pivot value =          NaN\n"},
+    // A not-a-number modulus leaves its node without a usable equation; the
+    // value shown is its spring term.
+    {"modulus_not_a_number_along_the_pile", 1, 0, 50, "          Node number = 50\n          Pivot value =          NaN\n"},
     {"modulus_not_a_number_at_the_tip", 1, 0, 101, "          Node number = 101\n          Pivot value =          NaN\n"},
-    // A type outside 1..5 has no second head condition: row 4 is empty.
-    {"unknown_head_type", 0, 0, 0, "          Node number = 4\n          Pivot value =  0.00000E+00\n"},
+    // A type outside 1..5 has no head conditions: the system is singular.
+    {"unknown_head_type", 0, 0, 0, "          Node number = 1\n          Pivot value =  0.00000E+00\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, SmallPivotRows, testing::ValuesIn(k_Pivot_Rows),
                          [](const testing::TestParamInfo<Pivot_Row>& p) { return std::string(p.param.name); });
 
-// Type 5 divides y_2 by 1 + A_2. On a pile of five nodes with EI = 1, h = 1
-// and no thrust, the moduli 0, -4.25, 1, 1, 0 (head to tip) give exactly
-// B_2 = -1, so A_2 = EI_1 / B_2 = -1 and the pivot 1 + A_2 is 0.
-TEST_F(SmallPivot, Type5PivotOfNode2EndsWithRuntimeError11) {
+// A singular system: on a pile of five nodes with EI = 1, h = 1 and no
+// thrust, the moduli 0, -4.25, 1, 1, 0 (head to tip) under a head of given
+// deflection and slope leave the equations without a unique solution. The
+// elimination, which reaches the head unknowns last, meets a pivot of
+// rounding size there, not an exact zero: it ends with runtime error 11
+// instead of a solution made of rounding.
+TEST_F(SmallPivot, SingularSystemUnderType5HeadEndsWithRuntimeError11) {
   auto m = With_Files(Elastic_Pile(4.0, 4, 1.0, 0.0));
   const double moduli[6] = {0.0, 0.0, -4.25, 1.0, 1.0, 0.0};
   for (int i = 1; i <= 5; ++i) m->Nodes.Es[i] = moduli[i], m->Nodes.EI[i] = 1.0;
   Set_Pile_Head_Values(*m, 5, 0.1, 0.0, 0.0);
   Solve_Pile_Deflections(*m, 1);
-  ASSERT_EQ(m->Solver.B[2], -1.0);
-  EXPECT_EQ(m->ErrorNumber, 211);
-  EXPECT_TRUE(Contains_Text(test::Finish_Report(*m), "          Node number = 2\n          Pivot value =  0.00000E+00\n"));
-}
-
-using Matrix = std::array<double, 25>;
-using Vector = std::array<double, 5>;
-
-// Entry (i, j) of a matrix stored column by column with leading dimension 5.
-double& At(Matrix& a, int i, int j) { return a[static_cast<size_t>((j - 1) * 5 + (i - 1))]; }
-
-TEST_F(SmallPivot, GaussSolveSolvesARegularSystemInPlace) {
-  auto m = With_Files(std::make_unique<ProblemModel>());
-  Matrix a{};
-  const double rows[5][5] = {{4, 1, 0, 2, 0}, {1, 5, 1, 0, 0}, {0, 1, 6, 1, 3}, {2, 0, 1, 7, 1}, {0, 0, 3, 1, 8}};
-  for (int i = 1; i <= 5; ++i)
-    for (int j = 1; j <= 5; ++j) At(a, i, j) = rows[i - 1][j - 1];
-  const Matrix original = a;
-  const Vector solution = {1.0, -2.0, 3.0, 0.5, -1.0};
-  Vector b{}, x{};
-  for (int i = 1; i <= 5; ++i)
-    for (int j = 1; j <= 5; ++j) b[i - 1] += rows[i - 1][j - 1] * solution[j - 1];
-  Gauss_Solve(*m, a, b, x, 5);
-  EXPECT_EQ(m->ErrorNumber, 0);
-  for (int i = 0; i < 5; ++i) EXPECT_NEAR(x[i], solution[i], k_Tol_Round_Off);
-  EXPECT_NE(a, original);  // reduced in place
-}
-
-// The last pivot is tested like the others, and the dump of a 4 by 4 system
-// has 4 rows of 4 entries, 4 right sides and 4 solution values.
-TEST_F(SmallPivot, GaussSolveTestsTheLastPivotAndDumpsOnlyTheSystemThatExists) {
-  auto m = With_Files(std::make_unique<ProblemModel>());
-  Matrix a{};
-  At(a, 1, 1) = 2.0, At(a, 2, 2) = 3.0, At(a, 3, 3) = 4.0;
-  At(a, 4, 1) = 2.0, At(a, 4, 4) = 0.0;  // row 4 minus row 1 leaves nothing
-  At(a, 5, 5) = 9.0;                     // outside the 4 by 4 system
-  Vector b = {1.0, 2.0, 3.0, 4.0, 5.0}, x{};
-  Gauss_Solve(*m, a, b, x, 4);
   EXPECT_EQ(m->ErrorNumber, 211);
   const std::string report = test::Finish_Report(*m);
-  EXPECT_TRUE(Contains_Text(report, "          Node number = 4\n          Pivot value =  0.00000E+00\n")) << report;
-  EXPECT_TRUE(Contains_Text(report,
-                            "[A] matrix \n"
-                            "A[1,1] =   0.2000E+01     A[1,2] =   0.0000E+00     A[1,3] =   0.0000E+00     "
-                            "A[1,4] =   0.0000E+00     \n"))
-      << report;
-  EXPECT_TRUE(Contains_Text(report, "A[4,4] =   0.0000E+00     \n{b} vector \nb{1} =   0.1000E+01\n")) << report;
-  EXPECT_TRUE(Contains_Text(report, "b{4} =   0.3000E+01\n{x} vector \n")) << report;  // b reduced: 4 - 1
-  EXPECT_TRUE(Contains_Text(report, "x{4} =   0.0000E+00\n")) << report;
-  EXPECT_FALSE(Contains_Text(report, "A[1,5]")) << report;
-  EXPECT_FALSE(Contains_Text(report, "A[5,")) << report;
-  EXPECT_FALSE(Contains_Text(report, "b{5}")) << report;
-  EXPECT_FALSE(Contains_Text(report, "x{5}")) << report;
-}
-
-TEST_F(SmallPivot, GaussSolveRejectsAPivotThatIsNotANumber) {
-  auto m = With_Files(std::make_unique<ProblemModel>());
-  Matrix a{};
-  for (int i = 1; i <= 5; ++i) At(a, i, i) = 1.0;
-  At(a, 2, 2) = std::numeric_limits<double>::quiet_NaN();
-  Vector b{}, x{};
-  Gauss_Solve(*m, a, b, x, 5);
-  EXPECT_EQ(m->ErrorNumber, 211);
-  const std::string report = test::Finish_Report(*m);
-  EXPECT_TRUE(Contains_Text(report, "          Node number = 2\n          Pivot value =          NaN\n")) << report;
-  EXPECT_TRUE(Contains_Text(report, "A[5,5] =   0.1000E+01     \n{b} vector \n")) << report;
+  EXPECT_TRUE(Contains_Text(report, "          Node number = 1\n          Pivot value = ")) << report;
 }
 
 }  // namespace
