@@ -911,6 +911,7 @@ void Echo_Input_Data(ProblemModel& m) {
     if (o.PrintPYCurves != 0) Echo_PY_Output_Depths(m);
   }
   if (!Closing_Checks_Pass(m)) return;
+  End_Error_Block(m.RunMsg);  // a progress line, not part of an error block written above
   Write_Text_Line(m.RunMsg, "Output of input data completed");
   Write_Empty_Lines(m.RunMsg, 1);
 }
