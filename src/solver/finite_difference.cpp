@@ -238,12 +238,11 @@ int Solve_Band(Band& band, int size, double& pivot) {
   return -1;
 }
 
+}  // namespace
+
 // Runtime error 62 when EI/(Es h^4) exceeds k_Max_Stiffness_Ratio, with EI
 // the largest of the pile and Es the mean over the nodes (no check when the
-// mean is not positive: such a pile is held by its head alone). Made at the
-// first solution of a case only, where the soil has its initial stiffness:
-// soil that softens under an excessive load is a bearing failure, which the
-// iteration reports as such. Returns false after the error.
+// mean is not positive: such a pile is held by its head alone).
 bool Stiffness_Ratio_Is_Resolvable(ProblemModel& m) {
   const int n = m.NumberOfNodes;
   double largest_EI = 0.0, sum_Es = 0.0;
@@ -275,8 +274,6 @@ bool Stiffness_Ratio_Is_Resolvable(ProblemModel& m) {
       solution);
   return false;
 }
-
-}  // namespace
 
 void Solve_Pile_Deflections(ProblemModel& m, int i_Iteration) {
   const int n = m.NumberOfNodes;

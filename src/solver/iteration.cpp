@@ -541,6 +541,10 @@ bool Beyond_Deflection_Limit(const ProblemModel& m) {
 // as results instead of a run-ending error.
 void Check_Converged_Case(ProblemModel& m) {
   SolverState& sv = m.Solver;
+  // Soil that softened on the way may leave the pile too stiff for its
+  // increment length, where neither the deflections' derivatives nor the
+  // stability test below can be trusted.
+  if (!Stiffness_Ratio_Is_Resolvable(m)) return;
   if (Thrust_Makes_Pile_Unstable(m)) {
     if (sv.b_LimitsAsResults) {
       sv.b_CaseUnstable = true;

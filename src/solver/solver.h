@@ -162,6 +162,18 @@ void Update_Tip_Shear(ProblemModel& m);
 //   Needs : Build_Nodes run; 3 <= n <= 501. O(n), allocates nothing.
 void Solve_Pile_Deflections(ProblemModel& m, int i_Iteration);
 
+// Stiffness_Ratio_Is_Resolvable
+//   Reads : EI and Es of the nodes, the increment length
+//   Errors: runtime error 62 when the largest EI over the mean Es h^4 exceeds
+//           k_Max_Stiffness_Ratio (none when the mean Es is not positive).
+//           The solution judges it at the first solution of a case, where the
+//           soil has its initial stiffness (soil that softens under an
+//           excessive load during the iteration is a bearing failure, which
+//           the iteration reports as such), and the iteration judges it again
+//           on a converged case, whose numbers are the answer.
+//   Returns false after the error.
+bool Stiffness_Ratio_Is_Resolvable(ProblemModel& m);
+
 // ------------------------------------------------- iteration (iteration.cpp) ----
 // Runtime errors of the iteration.
 constexpr int k_Run_Excess_Deflection = 9;

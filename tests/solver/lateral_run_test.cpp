@@ -147,6 +147,15 @@ const Unsound_Row k_Unsound_Rows[] = {
      {k_Elastic_Pipe, {"1 1 20000 0 100000 1", "1 1 20000 0 5000000 1"}},
      261,
      "Problem:  The axial thrust of 0.5000E+07 lbs on the head of load case 1 is beyond the buckling"},
+    // A stub 0.5 ft long under 100 kips: the soil softens during the iteration
+    // until EI/(Es h^4) is past what the solution resolves; the converged
+    // numbers (a head deflection smaller than without thrust) are refused.
+    {"stub_whose_soil_softens_past_the_stiffness_ratio",
+     {{"SECTIONS\n1\n1\n4\n60.0\n", "SECTIONS\n1\n1\n4\n0.5\n"},
+      {"1 1 20000 0 100000 1", "1 1 200 0 100000 1"},
+      {"DEPTHS OF PRINTED P-Y CURVES\n3\n1 5.0\n2 10.0\n3 25.0\n", "DEPTHS OF PRINTED P-Y CURVES\n1\n1 0.1\n"}},
+     262,
+     "Problem:  The pile is too stiff for its increment length: EI/(Es h^4), its largest bending stiffness"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, LateralRunUnsound, testing::ValuesIn(k_Unsound_Rows),
