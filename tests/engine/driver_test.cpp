@@ -381,8 +381,9 @@ struct Same_File_Row {
 const std::string k_Dat_Tail = "p.txt\nm.txt\nu\nc\n";
 
 const Same_File_Row k_Same_File_Rows[] = {
-    {"dangling_links_to_one_target", "input.dat\nr1.txt\nr2.txt\nm.txt\nu\nc\n", "", {{"r1.txt", "target.txt"}, {"r2.txt", "./target.txt"}},
-     k_Early_Message_File, {"The plot output file is the same file as the output report file:"}},
+    {"dangling_links_to_one_target", "input.dat\nr1.txt\nr2.txt\nm.txt\nu\nc\n", "",
+     {{"r1.txt", "target.txt"}, {"r2.txt", "./target.txt"}}, k_Early_Message_File,
+     {"The plot output file is the same file as the output report file:"}},
     {"nul_suffixed_names", "input.dat\nout\0a\nout\0b\nm.txt\nu\nc\n"s, "", {}, k_Early_Message_File,
      {"The name of the output report file in NAMES.DAT holds a control character:", "out\\x00a"}},
     {"duplicate_curve_names", "input.dat\nr.txt\n" + k_Dat_Tail, "mc1.txt\nmc2.txt\n./mc1.txt\n", {}, "m.txt",
@@ -516,7 +517,8 @@ TEST_P(Not_Regular_Table, IsRefusedAtOnce) {
   const std::string fifo = (d / "pipe").string();
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   const std::string input = std::string(r.Input) == "FIFO" ? fifo : r.Input;
-  Write_File(d / "NAMES.DAT", (r.As_Name_List ? std::string("input.dat") : input) + "\nr.txt\np.txt\nm.txt\nu\nc\n");
+  Write_File(d / "NAMES.DAT",
+             (r.As_Name_List ? std::string("input.dat") : input) + "\nr.txt\np.txt\nm.txt\nu\nc\n");
   Write_File(d / "input.dat", k_Not_Tulvo_Input);
   if (r.As_Name_List)
     std::filesystem::create_symlink(fifo, d / "M_vs_EI_report_names.txt");
@@ -543,9 +545,10 @@ INSTANTIATE_TEST_SUITE_P(Rows, Not_Regular_Table, testing::ValuesIn(k_Not_Regula
 TEST(RunDriver, OverLongInputLineIsInputError77) {
   const std::string long_line(70000, 'x');
   const std::pair<std::string, std::string> cases[] = {
-      {"\n" + long_line + "\nTULVOP9\n", "Problem:  The line 2 of the input data file is longer than 65536 characters."},
+      {"\n" + long_line + "\nTULVOP9\n",
+       "Problem:  Line 2 of the input data file is longer than 65536 characters."},
       {"TULVOP9\n" + long_line + "\nEND\n",
-       "Problem:  The line 2 of the input data file is longer than 65536 characters."}};
+       "Problem:  Line 2 of the input data file is longer than 65536 characters."}};
   for (const auto& [text, line] : cases) {
     Temp_Dir d;
     EXPECT_EQ(test::Run_Input(d.Path(), text), 177);
