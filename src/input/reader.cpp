@@ -114,7 +114,8 @@ bool Read_Physical_Line(std::istream& in, std::string& line, bool& too_long, siz
 void Line_Too_Long_Error(ProblemModel& m) {
   m.In.Line.clear();
   Input_Error_Block(m, k_Inp_Line_Too_Long,
-                    {"L" + Where(m).substr(1) + " is longer than " + Fmt_I(static_cast<long long>(k_Max_Line_Bytes), 0) +
+                    {"L" + Where(m).substr(1) + " is longer than " +
+                     Fmt_I(static_cast<long long>(k_Max_Line_Bytes), 0) +
                      " characters."},
                     "Check that this is the input data file; a record is read from its first 256 columns.");
 }
