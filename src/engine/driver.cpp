@@ -4,21 +4,26 @@
 ** conversion, the analyses the input asks for, and the closing steps, which
 ** every path after the version check reaches.
 ** Errors: runtime errors 2 to 8 and 17 (run control file), 50 to 55 (files
-** this engine checks before use), input error 25 (empty input data file);
-** everything else is raised by the routines it calls. */
+** this engine checks before use), 63 (an output file that could not be
+** written in full, found when the files are flushed and closed), input errors
+** 25 (empty input data file) and 77 (an over-long line before the format
+** token); everything else is raised by the routines it calls. */
 #include "engine/driver.h"
 
 #include <chrono>
 #include <exception>
 #include <fstream>
 #include <memory>
+#include <map>
 #include <new>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "engine/errors.h"
 #include "engine/format.h"
 #include "input/input.h"
+#include "input/reader.h"
 #include "model/problem_model.h"
 #include "report/report.h"
 #include "section/section.h"
@@ -31,8 +36,20 @@ namespace fs = std::filesystem;
 fs::path Resolve_Run_Path(const fs::path& dir, const std::string& name) {
   fs::path p = fs::path(name).is_absolute() ? fs::path(name) : dir / name;
   std::error_code ec;
-  fs::path c = fs::weakly_canonical(p, ec);
-  return ec ? p.lexically_normal() : c;
+  // A link is followed to its target also when the target does not exist yet:
+  // writing through the link creates that target, so two links to one
+  // missing target are one file. A chain of links is followed a bounded
+  // number of times (a loop of links resolves to wherever the count stops).
+  for (int hop = 0; hop < 40; ++hop) {
+    fs::path c = fs::weakly_canonical(p, ec);
+    if (ec) return p.lexically_normal();
+    p = c;
+    if (!fs::is_symlink(fs::symlink_status(p, ec))) break;
+    const fs::path target = fs::read_symlink(p, ec);
+    if (ec) break;
+    p = target.is_absolute() ? target : p.parent_path() / target;
+  }
+  return p;
 }
 
 bool Same_File(const fs::path& a, const fs::path& b) {
@@ -42,6 +59,46 @@ bool Same_File(const fs::path& a, const fs::path& b) {
 }
 
 namespace {
+
+// A file name holding a control character (a NUL byte above all, after which
+// the system reads no further) cannot be told apart from another name by
+// what the system opens.
+bool Has_Control_Byte(std::string_view name) {
+  for (char c : name)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return true;
+  return false;
+}
+
+// The name with every control character shown as \xNN, for a message line.
+std::string Shown_Name(std::string_view name) {
+  static constexpr char k_Hex[] = "0123456789ABCDEF";
+  std::string out;
+  for (char c : name) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7F) {
+      out += "\\x";
+      out += k_Hex[u >> 4];
+      out += k_Hex[u & 15];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+// Only regular files are read: a pipe would block the run and a device such
+// as /dev/zero would read without end.
+bool Is_Regular_File(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_regular_file(p, ec);
+}
+
+bool Exists(const fs::path& p) {
+  std::error_code ec;
+  return fs::exists(p, ec);
+}
+
+constexpr const char* k_Not_Regular_Line = "It is not a regular file: a pipe, a device or a folder is not read.";
 
 double Seconds_Since(std::chrono::steady_clock::time_point t0) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -67,9 +124,40 @@ void Runtime_Error_Lines(ProblemModel& m, const fs::path& dir, int n, std::initi
   Stop_Runtime_Error(m, n);
 }
 
+// Runtime error 63 for an output file that did not take everything written
+// to it. The file is closed first, so that the block goes to the others: to
+// the early-message file NAMES.ERR when the run message file is the one.
+void Write_Failed_Error(ProblemModel& m, const fs::path& dir, OutputFile& f, const char* role) {
+  const fs::path path = f.Path;
+  Close_Output(f);
+  Runtime_Error_Lines(m, dir, k_Run_Output_Write_Failed,
+                      {std::string("The ") + role + " could not be written in full:", path.string(),
+                       "Check that the disk is not full and that the file can be written to."});
+}
+
+// Flushes the three working files; the first that failed ends the run with
+// runtime error 63, unless the run has already ended with an error. True when
+// a file failed.
+bool Check_Writes(ProblemModel& m, const fs::path& dir) {
+  const std::pair<OutputFile*, const char*> files[3] = {
+      {&m.Report, "output report file"}, {&m.Plot, "plot output file"}, {&m.RunMsg, "run message file"}};
+  for (const auto& [f, role] : files) {
+    if (!Flush_Output(*f)) {
+      if (m.ErrorNumber <= 0) Write_Failed_Error(m, dir, *f, role);
+      return true;
+    }
+  }
+  return false;
+}
+
 // Step 3: the six lines of "NAMES.DAT".
 void Read_Run_Control_File(ProblemModel& m, const fs::path& dir) {
-  std::ifstream list(dir / k_Run_Control_File, std::ios::in | std::ios::binary);
+  const fs::path control = dir / k_Run_Control_File;
+  if (Exists(control) && !Is_Regular_File(control)) {
+    Runtime_Error_Lines(m, dir, 2, {"Contents of file NAMES.DAT is corrupted.", k_Not_Regular_Line});
+    return;
+  }
+  std::ifstream list(control, std::ios::in | std::ios::binary);
   if (!list) {
     Runtime_Error_Lines(m, dir, 2, {"Contents of file NAMES.DAT is corrupted."});
     return;
@@ -82,8 +170,10 @@ void Read_Run_Control_File(ProblemModel& m, const fs::path& dir) {
                              &m.RunMessageFileName, &m.UserName, &m.UserCompany};
   for (int k = 0; k < 6; ++k) {
     std::string line;
+    bool too_long = false;
     // A line that is missing, or longer than a name can be, cannot be read whole.
-    if (!std::getline(list, line) || line.size() > static_cast<size_t>(k_Name_Length) + 1) {
+    if (!Read_Physical_Line(list, line, too_long, static_cast<size_t>(k_Name_Length) + 2) || too_long ||
+        line.size() > static_cast<size_t>(k_Name_Length) + 1) {
       Runtime_Error_Lines(m, dir, k + 3, {k_Line_Errors[k]});
       return;
     }
@@ -114,6 +204,16 @@ void Open_Output_Files(ProblemModel& m, const fs::path& dir, char dp) {
                                Resolve_Run_Path(dir, k_Error_Block_File)};
   const char* guarded_names[4] = {"input data file", "run control file NAMES.DAT", "list file M_vs_EI_report_names.txt",
                                   "error block file ERRBLOCK.TXT"};
+  const std::string* spelled[3] = {&m.ReportFileName, &m.PlotFileName, &m.RunMessageFileName};
+  for (int i = 0; i < 3; ++i) {
+    if (Has_Control_Byte(*spelled[i])) {
+      Runtime_Error_Lines(m, dir, k_Run_File_Names_Collide,
+                          {std::string("The name of the ") + names[i] + " in NAMES.DAT holds a control character:",
+                           Shown_Name(*spelled[i]),
+                           "No file was written. Give the output files names of printable characters."});
+      return;
+    }
+  }
   for (int i = 0; i < 3; ++i) {
     for (int g = 0; g < 4; ++g) {
       if (Same_File(outputs[i], guarded[g])) {
@@ -148,20 +248,31 @@ void Open_Output_Files(ProblemModel& m, const fs::path& dir, char dp) {
 void Open_Input_Files(ProblemModel& m, const fs::path& dir) {
   const fs::path input = Resolve_Run_Path(dir, m.InputFileName);
   std::error_code ec;
-  m.In.Stream.open(input, std::ios::in | std::ios::binary);
-  m.In.IsOpen = static_cast<bool>(m.In.Stream) && !fs::is_directory(input, ec);
+  // The kind of file is checked before it is opened, so that opening a pipe
+  // never waits for a writer, and again after, in case it was replaced.
+  const bool input_regular = Is_Regular_File(input);
+  if (input_regular) m.In.Stream.open(input, std::ios::in | std::ios::binary);
+  m.In.IsOpen = input_regular && static_cast<bool>(m.In.Stream) && Is_Regular_File(input);
   if (!m.In.IsOpen) {
-    Runtime_Error_Lines(m, dir, k_Run_Input_File_Missing,
-                        {"The input data file named in NAMES.DAT cannot be opened:", input.string(),
-                         "Check that the file exists and can be read."});
+    if (Exists(input) && !input_regular)
+      Runtime_Error_Lines(m, dir, k_Run_Input_File_Missing,
+                          {"The input data file named in NAMES.DAT cannot be opened:", input.string(),
+                           k_Not_Regular_Line});
+    else
+      Runtime_Error_Lines(m, dir, k_Run_Input_File_Missing,
+                          {"The input data file named in NAMES.DAT cannot be opened:", input.string(),
+                           "Check that the file exists and can be read."});
     return;
   }
   const fs::path list_path = dir / k_Name_List_File;
-  std::ifstream list(list_path, std::ios::in | std::ios::binary);
-  if (!list) {
+  const bool list_regular = Is_Regular_File(list_path);
+  std::ifstream list;
+  if (list_regular) list.open(list_path, std::ios::in | std::ios::binary);
+  if (!list_regular || !list) {
     Runtime_Error_Lines(m, dir, k_Run_Name_List_Missing,
                         {"The list of moment-curvature file names cannot be opened:", list_path.string(),
-                         "The front end writes this file before every run."});
+                         Exists(list_path) && !list_regular ? k_Not_Regular_Line
+                                                            : "The front end writes this file before every run."});
     return;
   }
   // One name per line, as many as there are sections times thrusts at most.
@@ -170,10 +281,12 @@ void Open_Input_Files(ProblemModel& m, const fs::path& dir) {
   std::vector<std::string> names;
   std::string line;
   int line_number = 0, blank_line = 0;
-  while (std::getline(list, line)) {
+  bool too_long = false;
+  while (Read_Physical_Line(list, line, too_long)) {
     ++line_number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     std::string name(Trim_Right(line));
+    if (too_long) name.resize(static_cast<size_t>(k_Name_Length) + 1, 'x');
     if (name.empty()) {
       if (blank_line == 0) blank_line = line_number;
       continue;
@@ -190,6 +303,32 @@ void Open_Input_Files(ProblemModel& m, const fs::path& dir) {
       return;
     }
     names.push_back(name);
+  }
+  // Every entry must name a file of its own: a name holding a control
+  // character, or two entries that are one file, would let one curve's file
+  // overwrite another's.
+  std::map<fs::path, size_t> seen;
+  for (size_t i = 0; i < names.size(); ++i) {
+    const std::string entry = "Entry " + Fmt_I(static_cast<long long>(i + 1), 0);
+    if (Has_Control_Byte(names[i])) {
+      Runtime_Error_Lines(m, dir, k_Run_File_Names_Collide,
+                          {entry + " of the list of moment-curvature file names M_vs_EI_report_names.txt holds a "
+                                   "control character:",
+                           Shown_Name(names[i]), "Give every moment-curvature file a name of printable characters."});
+      return;
+    }
+    const fs::path p = Resolve_Run_Path(dir, names[i]);
+    const auto [at, fresh] = seen.emplace(p, i);
+    if (!fresh) {
+      Runtime_Error_Lines(m, dir, k_Run_File_Names_Collide,
+                          {"Entries " + Fmt_I(static_cast<long long>(at->second + 1), 0) + " and " +
+                               Fmt_I(static_cast<long long>(i + 1), 0) +
+                               " of the list of moment-curvature file names M_vs_EI_report_names.txt are the same "
+                               "file:",
+                           Shown_Name(names[at->second]), Shown_Name(names[i]), p.string(),
+                           "Give every moment-curvature file a name of its own in M_vs_EI_report_names.txt."});
+      return;
+    }
   }
   m.MEI_FileNames = std::move(names);
   if (fs::file_size(input, ec) == 0 && !ec) {
@@ -227,10 +366,15 @@ std::string Why_Not_Input(const std::string& raw_start, bool found_text, const s
 // file says why nothing was analysed.
 void Read_Format_And_Input(ProblemModel& m) {
   std::string line, raw_start;
-  bool found_text = false;
+  bool found_text = false, too_long = false;
   int line_number = 0;
-  while (std::getline(m.In.Stream, line)) {
+  while (Read_Physical_Line(m.In.Stream, line, too_long)) {
     ++line_number;
+    if (too_long) {
+      m.In.LineNumber = line_number;
+      Line_Too_Long_Error(m);
+      return;
+    }
     if (line_number == 1) {
       raw_start = line.substr(0, 4);
       if (line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
@@ -299,6 +443,9 @@ void Write_Error_Block_File(ProblemModel& m, const fs::path& dir, const std::str
 // Step 14: outcome lines, warning summary, run times, files closed, run code.
 int32_t Close_Run(ProblemModel& m, const fs::path& dir, std::chrono::steady_clock::time_point t0,
                   double mc_seconds) {
+  // Everything written so far is handed to the system now, so that a file
+  // that cannot take it ends the run with an error before the outcome lines.
+  Check_Writes(m, dir);
   const int e = m.ErrorNumber;
   const std::string block = Take_Error_Block(m);
   std::string closing;
@@ -322,7 +469,41 @@ int32_t Close_Run(ProblemModel& m, const fs::path& dir, std::chrono::steady_cloc
     Summarize_Warnings(m);
     if (e <= 0) run_code = Warning_Code_Of_Run(m);
   }
-  if (e == 0) both("The analysis ended normally. ");
+  // A failure met only when the last lines are written out at the close still
+  // ends the run with runtime error 63: its block goes to the run message
+  // file, or to NAMES.ERR when that file is the one that failed, and to the
+  // error block file; the run code carries it. The report and the plot file
+  // are closed before the run message file says how the run ended.
+  auto late_failure = [&](const char* role, const fs::path& path) {
+    Runtime_Error_Lines(m, dir, k_Run_Output_Write_Failed,
+                        {std::string("The ") + role + " could not be written in full:", path.string(),
+                         "Check that the disk is not full and that the file can be written to."});
+    const std::string late_block = Take_Error_Block(m);
+    const std::string late_closing =
+        "The analysis ended due to runtime error No. " + Fmt_I(k_Run_Output_Write_Failed, 0) + ".";
+    Write_Error_Block_File(m, dir, late_block, late_closing);
+    Write_Empty_Lines(m.RunMsg, 1);
+    Write_Text_Line(m.RunMsg, late_closing);
+    Write_Empty_Lines(m.RunMsg, 1);
+    run_code = m.ErrorNumber;
+  };
+  const std::string normal_end = "The analysis ended normally. ";
+  if (e == 0) {
+    Write_Empty_Lines(m.Report, 1);
+    Write_Text_Line(m.Report, normal_end);
+    Write_Empty_Lines(m.Report, 1);
+  }
+  const std::pair<OutputFile*, const char*> files[2] = {{&m.Report, "output report file"},
+                                                         {&m.Plot, "plot output file"}};
+  for (const auto& [f, role] : files) {
+    const fs::path path = f->Path;
+    if (!Close_Output(*f) && m.ErrorNumber <= 0) late_failure(role, path);
+  }
+  if (m.ErrorNumber == 0) {
+    Write_Empty_Lines(m.RunMsg, 1);
+    Write_Text_Line(m.RunMsg, normal_end);
+    Write_Empty_Lines(m.RunMsg, 1);
+  }
   auto seconds = [&](double s) {
     std::string f = Fmt_F(s, 15, 3, m.RunMsg.DecimalSeparator);
     return std::string(Trim_Left(f)) + " seconds";
@@ -331,9 +512,11 @@ int32_t Close_Run(ProblemModel& m, const fs::path& dir, std::chrono::steady_cloc
   Write_Text_Line(m.RunMsg, "Total runtime for analysis               = " + seconds(Seconds_Since(t0)));
   if (m.In.IsOpen) m.In.Stream.close();
   m.In.IsOpen = false;
-  Close_Output(m.Report);
-  Close_Output(m.Plot);
-  Close_Output(m.RunMsg);
+  const fs::path message_path = m.RunMsg.Path;
+  if (!Close_Output(m.RunMsg) && m.ErrorNumber <= 0) {
+    late_failure("run message file", message_path);
+    Close_Output(m.RunMsg);
+  }
   return run_code;
 }
 
@@ -352,7 +535,7 @@ void Run_Steps(ProblemModel& m, const fs::path& dir, char dp, std::chrono::stead
   // results, so there is no input to echo or check.
   if (!m.b_InputRead) return;
   Echo_Input_Data(m);
-  if (m.ErrorNumber > 0) return;
+  if (m.ErrorNumber > 0 || Check_Writes(m, dir)) return;
   // Warnings met while the input was read, each naming its line.
   for (const std::vector<std::string>& block : m.In.CountLineWarnings)
     for (const std::string& l : block) Write_Text_Line(m.Report, l);

@@ -40,6 +40,7 @@ constexpr int k_Run_No_Valid_Thrust = 59;        // bending stiffness only: no t
 constexpr int k_Run_Micropile_Section = 60;      // a micropile section has no bending properties
 constexpr int k_Run_Beyond_Buckling = 61;        // the loaded pile is no longer stable under its axial thrust
 constexpr int k_Run_Pile_Too_Stiff = 62;         // EI/(Es h^4) beyond what the difference solution can resolve
+constexpr int k_Run_Output_Write_Failed = 63;    // an output file could not be written in full (disk full, device)
 
 // Input errors that this engine adds (numbers the catalogue leaves free).
 constexpr int k_Inp_Unexpected_End = 32;        // end of file before "END" or inside a section
@@ -57,6 +58,7 @@ constexpr int k_Inp_No_Soil_Layers = 43;        // lateral run without soil laye
 constexpr int k_Inp_Layer_Bottom_Not_Below_Top = 47;  // a soil layer whose bottom is not below its top
 constexpr int k_Inp_Bad_Head_Condition = 73;    // pile-head condition type outside 1 to 5
 constexpr int k_Inp_Zero_Elastic_Modulus = 74;  // modulus of elasticity of zero or less for an elastic section
+constexpr int k_Inp_Line_Too_Long = 77;         // a line of the input data file longer than the reader takes
 
 // Warnings that this engine adds.
 constexpr int k_Warn_Cracked_Below_Cracking = -357;  // cracked capacity below the cracking moment

@@ -17,15 +17,26 @@ bool Open_Output(OutputFile& f, const std::filesystem::path& path, char decimal_
   f.Pending.clear();
   f.Recording = false;
   f.Recorded.clear();
+  f.WriteFailed = false;
   return f.IsOpen;
 }
 
-void Close_Output(OutputFile& f) {
-  if (!f.IsOpen) return;
+bool Close_Output(OutputFile& f) {
+  if (!f.IsOpen) return !f.WriteFailed;
   if (!f.Pending.empty()) End_Report_Line(f);
-  f.Stream.flush();
+  Flush_Output(f);
   f.Stream.close();
+  if (f.Stream.fail()) f.WriteFailed = true;
   f.IsOpen = false;
+  return !f.WriteFailed;
+}
+
+bool Flush_Output(OutputFile& f) {
+  if (f.IsOpen) {
+    f.Stream.flush();
+    if (f.Stream.fail()) f.WriteFailed = true;
+  }
+  return !f.WriteFailed;
 }
 
 void Put_Text(OutputFile& f, std::string_view text) {
@@ -36,6 +47,7 @@ void End_Report_Line(OutputFile& f) {
   if (!f.IsOpen) return;
   f.Pending.push_back('\n');
   f.Stream.write(f.Pending.data(), static_cast<std::streamsize>(f.Pending.size()));
+  if (f.Stream.fail()) f.WriteFailed = true;
   if (f.Recording) f.Recorded += f.Pending;
   f.Pending.clear();
 }

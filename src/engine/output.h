@@ -3,7 +3,9 @@
 ** decimal separator) and the helpers every report, plot and run-message writer
 ** builds its lines with. All number fields come from format.h.
 ** A write to a file that is not open is dropped: a message is never sent to
-** a stream that does not exist. */
+** a stream that does not exist. A write, flush or close that the system
+** refuses (a full disk, a device that takes nothing) sets WriteFailed; the
+** driver turns it into a runtime error naming the file. */
 #ifndef TULVO_ENGINE_OUTPUT_H
 #define TULVO_ENGINE_OUTPUT_H
 
@@ -24,12 +26,20 @@ struct OutputFile {
   // is how the text of an error block is taken as it is written (errors.h).
   bool Recording = false;
   std::string Recorded;
+  // Set when a write, flush or close of this file failed: the file does not
+  // hold everything written to it.
+  bool WriteFailed = false;
 };
 
 // Creates or replaces the file (never appends). Returns false when it cannot be opened.
 bool Open_Output(OutputFile& f, const std::filesystem::path& path, char decimal_separator);
 // Ends a pending line, flushes and closes. Safe on a file that is not open.
-void Close_Output(OutputFile& f);
+// Returns false when anything written to the file since it was opened did not
+// reach it (WriteFailed).
+bool Close_Output(OutputFile& f);
+// Hands what is buffered to the system so that a failure shows now, not at
+// the close. Returns false when the file has failed (WriteFailed).
+bool Flush_Output(OutputFile& f);
 
 // Appends text to the line under construction.
 void Put_Text(OutputFile& f, std::string_view text);

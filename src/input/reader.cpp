@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <istream>
 #include <vector>
 
 #include "engine/errors.h"
@@ -88,9 +89,41 @@ void Input_Error_Block(ProblemModel& m, int input_error, std::initializer_list<s
   Stop_Input_Error(m, input_error);
 }
 
+bool Read_Physical_Line(std::istream& in, std::string& line, bool& too_long, size_t max_bytes) {
+  line.clear();
+  too_long = false;
+  const std::istream::sentry ok(in, true);
+  if (!ok) return false;
+  std::streambuf* buf = in.rdbuf();
+  bool any = false;
+  for (;;) {
+    const int c = buf->sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      in.setstate(any ? std::ios::eofbit : std::ios::eofbit | std::ios::failbit);
+      return any;
+    }
+    any = true;
+    if (c == '\n') return true;
+    if (line.size() < max_bytes)
+      line.push_back(static_cast<char>(c));
+    else
+      too_long = true;
+  }
+}
+
+void Line_Too_Long_Error(ProblemModel& m) {
+  m.In.Line.clear();
+  Input_Error_Block(m, k_Inp_Line_Too_Long,
+                    {"L" + Where(m).substr(1) + " is longer than " +
+                     Fmt_I(static_cast<long long>(k_Max_Line_Bytes), 0) +
+                     " characters."},
+                    "Check that this is the input data file; a record is read from its first 256 columns.");
+}
+
 bool Next_Line(ProblemModel& m, std::string_view expected) {
   std::string line;
-  if (!m.In.IsOpen || !std::getline(m.In.Stream, line)) {
+  bool too_long = false;
+  if (!m.In.IsOpen || !Read_Physical_Line(m.In.Stream, line, too_long)) {
     std::string what = "The input data file ends after line " + Fmt_I(m.In.LineNumber, 0);
     if (!m.In.SectionName.empty()) what += " inside section " + m.In.SectionName;
     Input_Error_Block(m, k_Inp_Unexpected_End, {what + ".", "Expected: " + std::string(expected) + "."},
@@ -98,6 +131,10 @@ bool Next_Line(ProblemModel& m, std::string_view expected) {
     return false;
   }
   ++m.In.LineNumber;
+  if (too_long) {
+    Line_Too_Long_Error(m);
+    return false;
+  }
   if (line.size() > static_cast<size_t>(k_Name_Length)) line.resize(k_Name_Length);
   m.In.Line = std::string(Trim_Right(line));
   return true;

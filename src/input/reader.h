@@ -8,7 +8,9 @@
 #ifndef TULVO_INPUT_READER_H
 #define TULVO_INPUT_READER_H
 
+#include <cstddef>
 #include <initializer_list>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -25,8 +27,22 @@ struct Field {
   Field(std::string& v) : Type(Kind::Word), Target(&v) {}
 };
 
+// Longest physical line of an input file that is taken in; no real deck comes
+// near it (a record is read from its first 256 columns).
+constexpr size_t k_Max_Line_Bytes = 65536;
+
+// Reads one physical line (without its line feed) keeping at most max_bytes
+// of it: the rest of a longer line is passed over without being stored and
+// too_long is set, so memory never grows with the longest line. Returns false
+// at end of file when nothing was left to read.
+bool Read_Physical_Line(std::istream& in, std::string& line, bool& too_long, size_t max_bytes = k_Max_Line_Bytes);
+
+// Input error 77 for the current line (m.In.LineNumber): longer than k_Max_Line_Bytes.
+void Line_Too_Long_Error(ProblemModel& m);
+
 // Reads the next line into m.In.Line (trailing blanks removed, at most 256
-// characters kept). At end of file: input error 32, naming `expected`.
+// characters kept). At end of file: input error 32, naming `expected`; a line
+// longer than k_Max_Line_Bytes: input error 77, naming it.
 bool Next_Line(ProblemModel& m, std::string_view expected);
 
 // One free-format read starting on a new line. With `may_continue` the

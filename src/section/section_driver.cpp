@@ -8,8 +8,9 @@
 ** files, and the capacity summary.
 ** Units: the tables hold in-kip, kip-in^2 and rad/in (US customary) or kN-m,
 ** kN-m^2 and rad/m (SI); user curves come in in-lb and lb-in^2 (US).
-** Errors: runtime 53 and 54 (a moment-curvature file that would overwrite a
-** file of the run, or that cannot be created), 60 (micropile section), and
+** Errors: runtime 53, 54 and 63 (a moment-curvature file that would
+** overwrite a file of the run, that cannot be created, or that could not be
+** written in full), 60 (micropile section), and
 ** those of the routines called. */
 #include <algorithm>
 #include <cmath>
@@ -77,7 +78,10 @@ void Write_Moment_Curvature_File(ProblemModel& m, int s, int k, int index) {
     if (std::isnan(moment) || std::isnan(phi)) moment = phi = 0.0;
     Write_Text_Line(f, Fmt_E(moment, 15, 8) + Fmt_E(phi, 15, 8));
   }
-  Close_Output(f);
+  if (!Close_Output(f))
+    Runtime_Error_Block(m, k_Run_Output_Write_Failed,
+                        {"The moment-curvature file of " + which + " could not be written in full:", path.string()},
+                        "Check that the disk is not full and that the file can be written to.");
 }
 
 // Sliced sections (types 0 to 10): curves of every thrust, hand-over, files

@@ -3,10 +3,16 @@
 #include "engine/driver.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <future>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "engine/errors.h"
 #include "test_paths.h"
@@ -21,6 +27,8 @@ using test::Read_File;
 using test::Read_Lines;
 using test::Temp_Dir;
 using test::Write_File;
+
+using namespace std::string_literals;
 
 const char* k_Not_Tulvo_Input = "SOMETHING ELSE\nEND\n";
 
@@ -358,7 +366,198 @@ TEST(RunDriver, DecimalCommaInRunMessagesButPointInPlotFile) {
   EXPECT_EQ(plot_line.substr(104), "Line 99: label\n");
 }
 
+// Output spellings that reach one file: refused with runtime error 53 naming
+// both entries (or the name that holds a control character), before the
+// file is written.
+struct Same_File_Row {
+  const char* Name;
+  std::string Names_Dat;
+  std::string List;
+  std::vector<std::pair<const char*, const char*>> Links;  // link name, target
+  const char* Message_File;
+  std::vector<std::string> Lines;
+};
+
+const std::string k_Dat_Tail = "p.txt\nm.txt\nu\nc\n";
+
+const Same_File_Row k_Same_File_Rows[] = {
+    {"dangling_links_to_one_target", "input.dat\nr1.txt\nr2.txt\nm.txt\nu\nc\n", "",
+     {{"r1.txt", "target.txt"}, {"r2.txt", "./target.txt"}}, k_Early_Message_File,
+     {"The plot output file is the same file as the output report file:"}},
+    {"nul_suffixed_names", "input.dat\nout\0a\nout\0b\nm.txt\nu\nc\n"s, "", {}, k_Early_Message_File,
+     {"The name of the output report file in NAMES.DAT holds a control character:", "out\\x00a"}},
+    {"duplicate_curve_names", "input.dat\nr.txt\n" + k_Dat_Tail, "mc1.txt\nmc2.txt\n./mc1.txt\n", {}, "m.txt",
+     {"Entries 1 and 3 of the list of moment-curvature file names M_vs_EI_report_names.txt are the same file:",
+      "mc1.txt", "./mc1.txt"}},
+    {"curve_names_linked_to_one_missing_target", "input.dat\nr.txt\n" + k_Dat_Tail, "a.txt\nb.txt\n",
+     {{"a.txt", "missing.txt"}, {"b.txt", "missing.txt"}}, "m.txt",
+     {"Entries 1 and 2 of the list of moment-curvature file names M_vs_EI_report_names.txt are the same file:"}},
+    {"nul_suffixed_curve_names", "input.dat\nr.txt\n" + k_Dat_Tail, "mc\0a\nmc\0b\n"s, {}, "m.txt",
+     {"Entry 1 of the list of moment-curvature file names M_vs_EI_report_names.txt holds a control character:",
+      "mc\\x00a"}},
+};
+
+class Same_File_Table : public testing::TestWithParam<Same_File_Row> {};
+
+TEST_P(Same_File_Table, IsRuntimeError53NamingTheEntries) {
+  const Same_File_Row& r = GetParam();
+  Temp_Dir d;
+  Write_File(d / "NAMES.DAT", r.Names_Dat);
+  Write_File(d / "M_vs_EI_report_names.txt", r.List);
+  Write_File(d / "input.dat", k_Not_Tulvo_Input);
+  for (const auto& [link, target] : r.Links) std::filesystem::create_symlink(target, d / link);
+  EXPECT_EQ(Run_Engine(d.Path(), k_Interface_Version, 1), 253);
+  const auto lines = Read_Lines(d / r.Message_File);
+  EXPECT_TRUE(Contains_Line(lines, "**** Runtime Error No. 53 ****"));
+  for (const std::string& l : r.Lines) EXPECT_TRUE(Contains_Line(lines, l)) << l;
+  // Nothing was written through the links.
+  EXPECT_FALSE(std::filesystem::exists(d / "target.txt"));
+  EXPECT_FALSE(std::filesystem::exists(d / "missing.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Same_File_Table, testing::ValuesIn(k_Same_File_Rows),
+                         [](const testing::TestParamInfo<Same_File_Row>& i) { return std::string(i.param.Name); });
+
+// Two links to one missing target resolve to it; a link to an existing file
+// and the file itself are one file.
+TEST(RunDriver, ResolvedPathsFollowLinksThatDangle) {
+  Temp_Dir d;
+  std::filesystem::create_symlink("t.txt", d / "a");
+  std::filesystem::create_symlink("a", d / "b");
+  EXPECT_EQ(Resolve_Run_Path(d.Path(), "b"), Resolve_Run_Path(d.Path(), "t.txt"));
+  EXPECT_NE(Resolve_Run_Path(d.Path(), "b"), Resolve_Run_Path(d.Path(), "u.txt"));
+  Write_File(d / "t.txt", "x");
+  EXPECT_TRUE(Same_File(Resolve_Run_Path(d.Path(), "b"), Resolve_Run_Path(d.Path(), "t.txt")));
+}
+
+// A file that refuses what is written to it (as a full disk does) ends the
+// run with runtime error 63 naming it, never normally; when the run message
+// file is the one, the block goes to NAMES.ERR.
+struct Write_Failure_Row {
+  const char* Name;
+  const char* Names_Dat;
+  const char* Message_File;
+  const char* Line;
+};
+
+const Write_Failure_Row k_Write_Failure_Rows[] = {
+    {"report", "input.dat\n/dev/full\np.txt\nm.txt\nu\nc\n", "m.txt",
+     "The output report file could not be written in full:"},
+    {"plot", "input.dat\nr.txt\n/dev/full\nm.txt\nu\nc\n", "m.txt",
+     "The plot output file could not be written in full:"},
+    {"run_messages", "input.dat\nr.txt\np.txt\n/dev/full\nu\nc\n", k_Early_Message_File,
+     "The run message file could not be written in full:"},
+};
+
+class Write_Failure_Table : public testing::TestWithParam<Write_Failure_Row> {};
+
+TEST_P(Write_Failure_Table, IsRuntimeError63NamingTheFile) {
+  const Write_Failure_Row& r = GetParam();
+  Temp_Dir d;
+  Write_File(d / "NAMES.DAT", r.Names_Dat);
+  Write_File(d / "M_vs_EI_report_names.txt", "");
+  Write_File(d / "input.dat", k_Not_Tulvo_Input);
+  EXPECT_EQ(Run_Engine(d.Path(), k_Interface_Version, 1), 263);
+  const auto lines = Read_Lines(d / r.Message_File);
+  EXPECT_TRUE(Contains_Line(lines, "**** Runtime Error No. 63 ****"));
+  EXPECT_TRUE(Contains_Line(lines, r.Line));
+  EXPECT_TRUE(Contains_Line(lines, "/dev/full"));
+  EXPECT_TRUE(Contains_Line(lines, "The analysis ended due to runtime error No. 63."));
+  EXPECT_FALSE(Contains_Line(lines, "The analysis ended normally. "));
+  EXPECT_TRUE(Contains_Line(Read_Lines(d / k_Error_Block_File), r.Line));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Write_Failure_Table, testing::ValuesIn(k_Write_Failure_Rows),
+                         [](const testing::TestParamInfo<Write_Failure_Row>& i) { return std::string(i.param.Name); });
+
+TEST(RunDriver, MomentCurvatureFileThatCannotBeWrittenIsRuntimeError63) {
+  Temp_Dir d;
+  const std::string deck = Read_File(test::Source_Path("examples/ei_only_shaft_us.dat"));
+  EXPECT_EQ(test::Run_Input(d.Path(), deck, 1, "mc1.txt\n/dev/full\nmc3.txt\n"), 263);
+  const auto lines = Read_Lines(d / "messages.txt");
+  EXPECT_TRUE(Contains_Line(
+      lines, "Problem:  The moment-curvature file of section 1, thrust 2 could not be written in full:"));
+  EXPECT_TRUE(Contains_Line(lines, "          /dev/full"));
+}
+
+// Close_Output reports a failure met only when the last buffered line is
+// written out at the close.
+TEST(OutputFile, CloseReportsAFailureOfTheLastWrite) {
+  Temp_Dir d;
+  for (const auto& [path, ok] : {std::pair{std::filesystem::path("/dev/full"), false}, {d / "ok.txt", true}}) {
+    OutputFile f;
+    ASSERT_TRUE(Open_Output(f, path, '.'));
+    Write_Text_Line(f, "one line");
+    EXPECT_EQ(f.WriteFailed, false) << path;  // still in the buffer
+    EXPECT_EQ(Close_Output(f), ok) << path;
+  }
+}
+
+// Only regular files are read as input: a pipe, a device or a folder is
+// refused at once (a pipe would block the run, a device read without end).
+struct Not_Regular_Row {
+  const char* Name;
+  const char* Input;  // "FIFO" for a pipe made in the run directory
+  bool As_Name_List;
+  int Run_Code;
+};
+
+const Not_Regular_Row k_Not_Regular_Rows[] = {
+    {"fifo_input", "FIFO", false, 250},
+    {"device_input", "/dev/zero", false, 250},
+    {"folder_input", ".", false, 250},
+    {"fifo_name_list", "FIFO", true, 251},
+};
+
+class Not_Regular_Table : public testing::TestWithParam<Not_Regular_Row> {};
+
+TEST_P(Not_Regular_Table, IsRefusedAtOnce) {
+  const Not_Regular_Row& r = GetParam();
+  Temp_Dir d;
+  const std::string fifo = (d / "pipe").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string input = std::string(r.Input) == "FIFO" ? fifo : r.Input;
+  Write_File(d / "NAMES.DAT",
+             (r.As_Name_List ? std::string("input.dat") : input) + "\nr.txt\np.txt\nm.txt\nu\nc\n");
+  Write_File(d / "input.dat", k_Not_Tulvo_Input);
+  if (r.As_Name_List)
+    std::filesystem::create_symlink(fifo, d / "M_vs_EI_report_names.txt");
+  else
+    Write_File(d / "M_vs_EI_report_names.txt", "");
+  auto run = std::async(std::launch::async, [&] { return Run_Engine(d.Path(), k_Interface_Version, 1); });
+  const bool finished = run.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+  if (!finished) {
+    // Free a run blocked on the pipe so that the test can end.
+    const int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) close(fd);
+  }
+  ASSERT_TRUE(finished);
+  EXPECT_EQ(run.get(), r.Run_Code);
+  const auto lines = Read_Lines(d / "m.txt");
+  EXPECT_TRUE(Contains_Line(lines, "It is not a regular file: a pipe, a device or a folder is not read."));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Not_Regular_Table, testing::ValuesIn(k_Not_Regular_Rows),
+                         [](const testing::TestParamInfo<Not_Regular_Row>& i) { return std::string(i.param.Name); });
+
+// A line longer than the reader takes is input error 77 naming it, before
+// and after the format token.
+TEST(RunDriver, OverLongInputLineIsInputError77) {
+  const std::string long_line(70000, 'x');
+  const std::pair<std::string, std::string> cases[] = {
+      {"\n" + long_line + "\nTULVOP9\n",
+       "Problem:  Line 2 of the input data file is longer than 65536 characters."},
+      {"TULVOP9\n" + long_line + "\nEND\n",
+       "Problem:  Line 2 of the input data file is longer than 65536 characters."}};
+  for (const auto& [text, line] : cases) {
+    Temp_Dir d;
+    EXPECT_EQ(test::Run_Input(d.Path(), text), 177);
+    EXPECT_TRUE(Contains_Line(Read_Lines(d / "messages.txt"), line)) << Read_File(d / "messages.txt").substr(0, 600);
+  }
+}
+
 using Tgo_Function = int32_t (*)(int32_t, int32_t);
+using Tgo_In_Directory_Function = int32_t (*)(const char*, int32_t, int32_t);
 
 // The front end loads the library and calls TGO in the working directory.
 TEST(SharedLibrary, TgoRunsInTheWorkingDirectory) {
@@ -400,6 +599,56 @@ TEST(RunDriver, ConcurrentRunsDoNotTouchEachOther) {
     for (const char* f : {"report.txt", "plot.txt", "messages.txt"})
       EXPECT_EQ(Stable_Text(parallel[i] / f), Stable_Text(serial[i] / f)) << f;
   }
+}
+
+// The files of a run without the lines that tell the clock.
+std::vector<std::string> Run_Files_Without_Clock(const std::filesystem::path& dir) {
+  std::vector<std::string> out;
+  for (const char* f : {"report.txt", "plot.txt", "messages.txt", "mc1.txt", "mc2.txt", "mc3.txt"}) {
+    std::string text;
+    if (std::filesystem::exists(dir / f))
+      for (const std::string& l : Read_Lines(dir / f))
+        if (l.rfind("Runtime in moment-curvature", 0) != 0 && l.rfind("Total runtime", 0) != 0 &&
+            l.find("Date: ") == std::string::npos)
+          text += l + "\n";
+    out.push_back(text);
+  }
+  return out;
+}
+
+// The entry that takes the run directory: two threads, 20 runs each, give the
+// files their runs give one at a time.
+TEST(SharedLibrary, TgoInDirectoryRunsOnManyThreadsLikeSerialRuns) {
+  void* lib = dlopen(TULVO_SHARED_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(lib, nullptr) << dlerror();
+  auto tgo = reinterpret_cast<Tgo_In_Directory_Function>(dlsym(lib, "TGO_In_Directory"));
+  ASSERT_NE(tgo, nullptr);
+  const char* decks[2] = {"examples/ei_only_shaft_us.dat", "examples/pipe_pile_soft_clay_us.dat"};
+  const int decimal_modes[2] = {1, 2};
+  Temp_Dir dirs[2];
+  int serial_codes[2];
+  std::vector<std::string> serial_files[2];
+  for (int i = 0; i < 2; ++i) {
+    Write_File(dirs[i] / "NAMES.DAT", "input.dat\nreport.txt\nplot.txt\nmessages.txt\nu\nc\n");
+    Write_File(dirs[i] / "M_vs_EI_report_names.txt", "mc1.txt\nmc2.txt\nmc3.txt\n");
+    Write_File(dirs[i] / "input.dat", Read_File(test::Source_Path(decks[i])));
+    serial_codes[i] = tgo(dirs[i].Path().c_str(), k_Interface_Version, decimal_modes[i]);
+    serial_files[i] = Run_Files_Without_Clock(dirs[i].Path());
+    ASSERT_TRUE(Contains_Text(serial_files[i][0], "The analysis ended normally. ")) << decks[i];
+  }
+  int mismatches[2] = {0, 0};
+  auto runs = [&](int i) {
+    for (int k = 0; k < 20; ++k) {
+      const int32_t code = tgo(dirs[i].Path().c_str(), k_Interface_Version, decimal_modes[i]);
+      if (code != serial_codes[i] || Run_Files_Without_Clock(dirs[i].Path()) != serial_files[i]) ++mismatches[i];
+    }
+  };
+  std::thread t0(runs, 0), t1(runs, 1);
+  t0.join();
+  t1.join();
+  dlclose(lib);
+  EXPECT_EQ(mismatches[0], 0);
+  EXPECT_EQ(mismatches[1], 0);
 }
 
 }  // namespace
