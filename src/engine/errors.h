@@ -47,11 +47,12 @@ constexpr int k_Inp_Unexpected_End = 32;        // end of file before "END" or i
 constexpr int k_Inp_Bad_Number = 33;            // a value missing or not a number
 constexpr int k_Inp_Bad_Integer = 34;           // an integer field holding a real or garbage
 constexpr int k_Inp_Count_Beyond_Storage = 35;  // a count below zero or beyond the model's storage
+                                                // (sections: input error 17)
 constexpr int k_Inp_Bad_Criterion = 36;         // criterion number outside 1 to 18
 constexpr int k_Inp_Bad_Strand_Size = 37;       // strand size code outside the strand table
 constexpr int k_Inp_Zero_User_EI = 38;          // zero EI or zero curvature in a user bending curve
 constexpr int k_Inp_Missing_Option = 39;        // an option the run cannot do without was not given
-constexpr int k_Inp_Too_Few_Cycles = 40;        // cyclic loading with fewer than 1 cycle
+constexpr int k_Inp_Too_Few_Cycles = 40;        // no longer raised: too few cycles are input errors 28 and 22
 constexpr int k_Inp_Control_Count = 41;         // stiffness, pushover or buckling count above 101
 constexpr int k_Inp_Bad_Rock_Type = 42;         // rock type code outside 1 to 71
 constexpr int k_Inp_No_Soil_Layers = 43;        // lateral run without soil layers

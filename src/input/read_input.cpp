@@ -9,9 +9,10 @@
 ** blank.
 ** Errors: input errors 55, 56, 65 to 68, 75, 81 and 99 of the options and
 ** section lines (99 names the line and the section); 32 to 35 from the line
-** reader; 39 for an option the run cannot do without; 40 for cyclic loading
-** with fewer than one cycle; 41 for a stiffness-matrix, pushover or buckling
-** count above 101. Warning -358 for a count line holding more values. */
+** reader; 39 for an option the run cannot do without (naming the lines of
+** the OPTIONS section); 41 for a stiffness-matrix, pushover or buckling count
+** above 101. The number of cycles of cyclic loading is checked by the input
+** echo (input errors 28 and 22). Warning -358 for a count line holding more values. */
 #include <algorithm>
 #include <cmath>
 
@@ -115,7 +116,9 @@ void Read_Batter_And_Slope(ProblemModel& m) {
   Write_Text_Line(m.RunMsg, "Reading pile batter and ground slope angles");
   double slope = 0.0, batter = 0.0;
   if (!Read_Fields(m, {slope}, "ground slope angle in degrees", true)) return;
+  m.SlopeLine = m.In.LineNumber;
   if (!Read_Fields(m, {batter}, "pile batter angle in degrees", true)) return;
+  m.BatterLine = m.In.LineNumber;
   m.SlopeAngle = slope * k_Degrees_To_Radians;
   m.BatterAngle = batter * k_Degrees_To_Radians;
   m.EffectiveSlope = m.SlopeAngle - m.BatterAngle;
@@ -215,9 +218,13 @@ void Check_Required_Options(ProblemModel& m) {
                         {m.Opt.DeflectionLimitGiven, true, "MaxDeflectionLimit"}};
   for (const Need& n : needs) {
     if (n.Given || (n.Lateral_Only && m.Opt.i_Analysis_Type != 3)) continue;
-    Input_Error_Block(m, k_Inp_Missing_Option,
-                      {std::string("The option \"") + n.Keyword + "\" is not given in the OPTIONS section.",
-                       "The analysis cannot be performed without it."},
+    const std::string option = std::string("The option \"") + n.Keyword + "\" is not given";
+    const std::string where =
+        m.In.OptionsFirstLine == 0
+            ? option + ": the input data file has no OPTIONS section."
+            : option + " in the OPTIONS section (lines " + Fmt_I(m.In.OptionsFirstLine, 0) + " to " +
+                  Fmt_I(m.In.OptionsLastLine, 0) + " of the input data file).";
+    Input_Error_Block(m, k_Inp_Missing_Option, {where, "The analysis cannot be performed without it."},
                       std::string("Add the option line \"") + n.Keyword + "\" with its value to the OPTIONS section.");
     return;
   }
@@ -257,9 +264,13 @@ void Build_Axial_Thrust_List(ProblemModel& m) {
 void Read_Analysis_Options(ProblemModel& m) {
   Write_Text_Line(m.RunMsg, "Reading analysis options");
   AnalysisOptions& o = m.Opt;
+  m.In.OptionsFirstLine = m.In.LineNumber;  // the header line
   for (;;) {
     if (!Next_Line(m, "an option line or \"END OPTIONS\"")) return;
-    if (Line_Is(m, "END OPTIONS")) return;
+    if (Line_Is(m, "END OPTIONS")) {
+      m.In.OptionsLastLine = m.In.LineNumber;
+      return;
+    }
     if (Line_Is(m, "Units USCS")) {
       o.IUNITS = k_Units_US;
       o.UnitsGiven = true;
@@ -280,15 +291,9 @@ void Read_Analysis_Options(ProblemModel& m) {
       o.Loading = 0;
     } else if (Line_Is(m, "Loading CYCLIC")) {
       o.Loading = -1;
+      // A number below 2 (the cyclic criteria take its logarithm) is refused
+      // by the input echo, input errors 28 and 22, before any curve is made.
       if (!Read_Fields(m, {o.NumberOfCycles}, "number of cycles of loading", true)) return;
-      // The cyclic criteria take the logarithm of the number of cycles.
-      if (!(o.NumberOfCycles >= 1.0)) {
-        Input_Error_Block(m, k_Inp_Too_Few_Cycles,
-                          {"The number of cycles of loading = " + Fmt_List_Real(o.NumberOfCycles) + " in " + Where(m),
-                           "is less than 1."},
-                          "Enter a number of cycles of 1 or more for cyclic loading.");
-        return;
-      }
     } else if (Line_Is(m, "UsePYModifiers YES")) {
       o.UsePYModifiers = k_True;
       o.i_PYModifierSwitch = 1;

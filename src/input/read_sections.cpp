@@ -9,8 +9,10 @@
 ** Layout: one value per line; only the first value of a line is taken.
 ** Option lines are whole lines compared exactly (case and leading blanks
 ** matter, trailing blanks do not).
-** Limits: 20 sections, 300 bars or strands, 100 concrete-curve points,
-** 100 user curves of 150 points; larger counts are input error 35.
+** Limits: 20 sections (a count outside 0 to 20 is input error 17, the error
+** of a pile described by more than 40 property points), 300 bars or strands,
+** 100 concrete-curve points, 100 user curves of 150 points; larger counts are
+** input error 35.
 **
 ** Choices where the input format leaves the behaviour open:
 ** - A line of values of a bar, strand or concrete-curve point must hold all
@@ -123,6 +125,26 @@ void Stop_Input_95(ProblemModel& m, std::string_view text) {
   Stop_Input_Error(m, 95);
 }
 
+// Input error 17 for a section count outside 0 to 20: each section gives the
+// pile two property points, and 2 to 40 points can be given. The block is
+// the one of the closing check of the input echo, which finds a count of 0,
+// with a line naming where the count was read; run message file first.
+void Too_Many_Property_Points(ProblemModel& m, int n) {
+  Begin_Error_Block(m);
+  const long long points = 2LL * n;
+  for (OutputFile* f : {&m.RunMsg, &m.Report}) {
+    Write_Empty_Lines(*f, 2);
+    Write_Text_Line(*f, "**** Input Data Error No. 17 ****");
+    Write_Empty_Lines(*f, 1);
+    Write_Text_Line(*f, "The number of points to define the pile properties is 2 to 40, not the input value of " +
+                            Fmt_I(points, 0));
+    Write_Text_Line(*f, "The number of pile sections = " + Fmt_I(n, 0) + " in " + Where(m) +
+                            " gives two points per section; 1 to 20 sections can be given.");
+    Write_Empty_Lines(*f, 1);
+  }
+  Stop_Input_Error(m, 17);
+}
+
 // ---- strand table ---------------------------------------------------------
 
 bool Check_Strand_Type(ProblemModel& m, int i, int type) {
@@ -167,6 +189,7 @@ bool Look_Up_Strand(ProblemModel& m, PileSection& s, int i, int size_code, doubl
 void Read_Concrete(ProblemModel& m, PileSection& s, int i) {
   Write_Text_Line(m.RunMsg, "Reading concrete property data for Section " + Fmt_I(i, 0));
   if (!Read_Real(m, s.ConcreteStrength, i, "the concrete compressive strength")) return;
+  s.ConcreteStrengthLine = m.In.LineNumber;
   if (!Read_Dimension(m, s.AggregateSize, i, "the maximum aggregate size")) return;
 
   if (!Next_Line(m, Of(i, "the concrete tensile strength option"))) return;
@@ -600,7 +623,8 @@ bool Is_Known_Type_Line(int code) {
 //   Writes: i_Number_of_Sections, Sections[1..n] (records 1..20 cleared
 //           first), PileLength (sum of the section lengths), SectionInput
 //           (property ends, 2n points, and the shear capacity list)
-//   Errors: input errors 32 to 35, 37, 38, 57, 58, 95 and 99; runtime errors
+//   Errors: input errors 17 (section count outside 0 to 20), 32 to 35, 37,
+//           38, 57, 58, 95 and 99; runtime errors
 //           39 to 44 of the bar placement. The reader returns at once; the
 //           sections read so far keep their values, later ones stay cleared.
 void Read_Pile_Sections(ProblemModel& m) {
@@ -611,7 +635,12 @@ void Read_Pile_Sections(ProblemModel& m) {
   m.i_Number_of_Sections = 0;
 
   int n = 0;
-  if (!Read_Count(m, n, k_Max_Sections, "number of pile sections")) return;
+  if (!Read_Fields(m, {n}, "number of pile sections")) return;
+  Warn_If_Count_Line_Holds_More(m, "number of pile sections");
+  if (n < 0 || n > k_Max_Sections) {
+    Too_Many_Property_Points(m, n);
+    return;
+  }
   m.i_Number_of_Sections = n;
 
   double length_so_far = 0.0;

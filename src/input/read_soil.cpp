@@ -273,7 +273,11 @@ void Read_Soil_Layers(ProblemModel& m) {
     layer.XLayerBottom = bottom;
     SoilPropertyPoint& p_top = m.SoilPoints[2 * a - 1];
     SoilPropertyPoint& p_bottom = m.SoilPoints[2 * a];
+    // Each property line is one read of the next line: its line number is
+    // kept for the errors found in its values after reading.
+    layer.TopLine = m.In.LineNumber + 1;
     if (!Read_Property_Line(m, a, true, p_top, layer.KTop)) return;
+    layer.BottomLine = m.In.LineNumber + 1;
     if (!Read_Property_Line(m, a, false, p_bottom, layer.KBottom)) return;
     if (criterion == k_Massive_Rock) {
       // Rock type and GSI are constant through a layer of massive rock.

@@ -65,9 +65,11 @@ std::string Quoted_Line(const ProblemModel& m) { return "          \"" + m.In.Li
 
 std::string Where(const ProblemModel& m) { return Where_Line(m, m.In.LineNumber); }
 
-std::string Where_Line(const ProblemModel& m, int line_number) {
+std::string Where_Line(const ProblemModel& m, int line_number) { return Where_In(line_number, m.In.SectionName); }
+
+std::string Where_In(int line_number, std::string_view section) {
   std::string s = "line " + Fmt_I(line_number, 0) + " of the input data file";
-  if (!m.In.SectionName.empty()) s += " (section " + m.In.SectionName + ")";
+  if (!section.empty()) s += " (section " + std::string(section) + ")";
   return s;
 }
 

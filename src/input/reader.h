@@ -85,6 +85,8 @@ void Input_Error_Block(ProblemModel& m, int input_error, std::initializer_list<s
 // line, or for the line given.
 std::string Where(const ProblemModel& m);
 std::string Where_Line(const ProblemModel& m, int line_number);
+// The same for a line of a named section, once the section has been read.
+std::string Where_In(int line_number, std::string_view section);
 
 }  // namespace tulvo
 

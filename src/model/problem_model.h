@@ -75,6 +75,10 @@ struct InputFile {
   int LineNumber = 0;        // number of the current line (1 = the format token line)
   std::string Line;          // current line without trailing blanks
   std::string SectionName;   // section being read, for error messages
+  // Lines of the last OPTIONS section: its header and its "END OPTIONS"
+  // line (0 when there was none), named when a needed option is missing.
+  int OptionsFirstLine = 0;
+  int OptionsLastLine = 0;
   // Warning blocks about count lines holding more values than the count,
   // kept for the report (which is started anew after the input is read).
   std::vector<std::vector<std::string>> CountLineWarnings;
@@ -161,6 +165,8 @@ struct ProblemModel {
   double BatterAngle = 0.0;    // radians after reading
   double SlopeAngle = 0.0;     // radians after reading
   double EffectiveSlope = 0.0; // slope angle - batter angle
+  int SlopeLine = 0;           // lines of the input data file holding the ground slope
+  int BatterLine = 0;          // and the pile batter angle (0 when not given)
   int i_Number_of_Sections = 0;
   Array1<PileSection, k_Max_Sections> Sections;
   SectionInputData SectionInput;  // everything else the SECTIONS block gives (sections.h)

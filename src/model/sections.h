@@ -101,6 +101,7 @@ struct PileSection {
   double VoidDiameter = 0.0;
   // concrete
   double ConcreteStrength = 0.0;
+  int ConcreteStrengthLine = 0;  // line of the input data file it was read from
   double AggregateSize = 0.0;
   bool UseDefaultTensileStrength = false;
   double TensileStrengthOverride = 0.0;

@@ -63,6 +63,10 @@ struct SoilLayer {
   // the initial rock modulus Eir ("WeakRock"); 0 for the other criteria.
   double KTop = 0.0;
   double KBottom = 0.0;
+  // Lines of the input data file holding the layer's top and bottom property
+  // lines, named by the errors found in them after reading.
+  int TopLine = 0;
+  int BottomLine = 0;
   int i_TopNodeInLayer = 0;      // 0 when the layer holds no node
   int i_BottomNodeInLayer = 0;
   bool b_BelowRockLayer = false;

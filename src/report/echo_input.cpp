@@ -119,6 +119,14 @@ void Echo_Error(ProblemModel& m, int input_error, std::initializer_list<std::str
 
 std::string Error_Title(int n) { return "**** Input Data Error No. " + Fmt_I(n, 0) + " ****"; }
 
+// The number of cycles truncated to a whole number, as echoed. The reader
+// takes any number; values beyond the range of the integer are held at its
+// ends rather than converted past them.
+long long Whole_Cycles(double cycles) {
+  constexpr double k_Largest_Shown = 9.0e18;
+  return static_cast<long long>(std::clamp(cycles, -k_Largest_Shown, k_Largest_Shown));
+}
+
 // ---------------------------------------------------------------- header
 
 // Drive, directory (with its leading and trailing separators) and name with
@@ -297,7 +305,7 @@ void Echo_Program_Options(ProblemModel& m) {
     Write_Text_Line(r, "Loading Type and Number of Cycles of Loading:");
     if (o.Loading != 0) {
       Write_Text_Line(r, " - Cyclic loading specified");
-      Label_Line(r, " - Number of cycles of loading", Fmt_I(static_cast<long long>(o.NumberOfCycles), 12) + " cycles ");
+      Label_Line(r, " - Number of cycles of loading", Fmt_I(Whole_Cycles(o.NumberOfCycles), 12) + " cycles ");
     } else {
       Write_Text_Line(r, " - Static loading specified");
     }
@@ -523,7 +531,7 @@ void Echo_Loading_Type(ProblemModel& m) {
     return;
   }
   const double cycles = m.Opt.NumberOfCycles;
-  const std::string whole_cycles = Fmt_I(static_cast<long long>(cycles), 0);
+  const std::string whole_cycles = Fmt_I(Whole_Cycles(cycles), 0);
   Write_Heading(r, "Cyclic Loading Type");
   Write_Text_Line(r, "Cyclic loading criteria were used for computation of p-y curves for all analyses.");
   Write_Empty_Lines(r, 1);
@@ -828,7 +836,7 @@ bool Closing_Checks_Pass(ProblemModel& m) {
   if (m.Opt.Loading != 0 && m.Opt.NumberOfCycles < k_Min_Cycles) {
     Echo_Error(m, 22,
                {Error_Title(22), "", "Loading was specified as cyclic, but the number of cycles of ",
-                "loading was specified as " + Fmt_I(static_cast<long long>(m.Opt.NumberOfCycles), 12) +
+                "loading was specified as " + Fmt_I(Whole_Cycles(m.Opt.NumberOfCycles), 12) +
                     " (must range from 2 to 5000).",
                 ""});
     return false;

@@ -8,10 +8,12 @@
 ** The missing column of a user-defined bending curve is computed once, by the
 ** section reader; this block prints the completed curve and refuses a point
 ** whose completed values could not be used by the section analysis. */
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/errors.h"
 #include "engine/format.h"
@@ -321,8 +323,21 @@ bool Write_Section(ProblemModel& m, int i, const Section_Units& u) {
 }
 
 // Input error 27: a pile width of zero or less at a property point. The
-// block goes to the report and then to the run message file.
+// block goes to the report and then to the run message file. A micropile
+// section is given without a width or any other property, so it always
+// fails this check; the block then says so in plain words, and what the
+// section lacks for the run asked for.
 void Zero_Width_Error(ProblemModel& m) {
+  std::vector<int> micropiles;
+  for (int i = 1; i <= std::min(m.i_Number_of_Sections, k_Max_Sections); ++i)
+    if (m.Sections[i].SectionTypeCode == k_Section_Micropile) micropiles.push_back(i);
+  std::string numbers;
+  for (size_t k = 0; k < micropiles.size(); ++k)
+    numbers += (k == 0 ? "" : k + 1 == micropiles.size() ? " and " : ", ") + Fmt_I(micropiles[k], 0);
+  const bool several = micropiles.size() > 1;
+  const std::string sections = (several ? "Pile sections " : "Pile section ") + numbers;
+  const std::string lacks = m.Opt.i_Analysis_Type == 2 ? "no properties to compute its bending stiffness from."
+                                                       : "no properties for a lateral analysis.";
   Begin_Error_Block(m);
   for (OutputFile* f : {&m.Report, &m.RunMsg}) {
     Write_Empty_Lines(*f, 1);
@@ -330,9 +345,17 @@ void Zero_Width_Error(ProblemModel& m) {
     Write_Empty_Lines(*f, 1);
     Write_Text_Line(*f, "Problem:  Zero values for one of the following values were entered for ");
     Write_Text_Line(*f, "          one or more values of pile diameter.");
+    if (!micropiles.empty()) {
+      Write_Text_Line(*f, "          " + sections + (several ? " are micropile sections." : " is a micropile section."));
+      Write_Text_Line(*f, "          A micropile section is given without a diameter or any other property,");
+      Write_Text_Line(*f, "          so it has " + lacks);
+    }
     Write_Empty_Lines(*f, 1);
     Write_Text_Line(*f, "Solution: NONE of these values may be zero. Correct the pile property ");
     Write_Text_Line(*f, "          data in your input data.");
+    if (!micropiles.empty())
+      Write_Text_Line(*f, "          Describe " + std::string(several ? "these sections" : "the section") +
+                              " as one of the other section types.");
     Write_Empty_Lines(*f, 1);
   }
   Stop_Input_Error(m, k_Inp_Zero_Pile_Width);

@@ -104,13 +104,22 @@ void Input_Error_64(ProblemModel& m, bool not_positive) {
   const double least = w.IsSI ? least_ksi * k_Kpa_Per_Ksi : least_ksi * 1000.0;
   const std::string value = "The compressive strength of concrete of pile section " + Fmt_I(w.Section, 0) + " = " +
                             Fmt_List_Real(shown, dp) + unit;
-  if (not_positive)
-    Input_Error_Block(m, k_Inp_Bad_Concrete_Strength, {value, "is zero or negative."},
+  // The line the value was read from; a section made without the reader has none.
+  const int line = w.Section >= 1 && w.Section <= k_Max_Sections ? m.Sections[w.Section].ConcreteStrengthLine : 0;
+  const std::string read_from = line > 0 ? "It is read from " + Where_In(line, "SECTIONS") + "." : "";
+  const std::string fault =
+      not_positive ? "is zero or negative." : "is smaller than its modulus of rupture; the tensile strain at fracture";
+  // The problem lines after the fault, without empty ones.
+  const std::string more = not_positive ? read_from : "of the concrete cannot be computed.";
+  const std::string last = not_positive ? "" : read_from;
+  if (more.empty())
+    Input_Error_Block(m, k_Inp_Bad_Concrete_Strength, {value, fault},
+                      "Enter a compressive strength of concrete of at least " + Fmt_F(least, 0, 2, dp) + unit + ".");
+  else if (last.empty())
+    Input_Error_Block(m, k_Inp_Bad_Concrete_Strength, {value, fault, more},
                       "Enter a compressive strength of concrete of at least " + Fmt_F(least, 0, 2, dp) + unit + ".");
   else
-    Input_Error_Block(m, k_Inp_Bad_Concrete_Strength,
-                      {value, "is smaller than its modulus of rupture; the tensile strain at fracture",
-                       "of the concrete cannot be computed."},
+    Input_Error_Block(m, k_Inp_Bad_Concrete_Strength, {value, fault, more, last},
                       "Enter a compressive strength of concrete of at least " + Fmt_F(least, 0, 2, dp) + unit + ".");
 }
 

@@ -305,12 +305,15 @@ bool PY_Clay_Slope_Ok(ProblemModel& m, int a) {
   if (theta + k_Slope_Tolerance < k_Pi / 4.0) return true;
   const char dp = m.Report.DecimalSeparator;
   const std::string code(Trim_Right(CriterionCode(m.Layers[a].i_SoilLayer_py_Type)));
+  // Both angles come from the section PILE BATTER AND SLOPE (a slope needs it).
+  const std::string read_from = "The ground slope is read from " + Where_In(m.SlopeLine, "PILE BATTER AND SLOPE") +
+                                ", the pile batter from line " + Fmt_I(m.BatterLine, 0) + ".";
   Input_Error_Block(m, k_Inp_Clay_Slope,
                     {"The effective slope angle (ground slope minus pile batter) is " +
                          Fmt_F(m.EffectiveSlope * k_Degrees_Per_Radian, 0, 3, dp) + " degrees",
                      "for soil layer " + Fmt_I(a, 0) + " (" + code + "). The sloping-ground factor of the clay " +
                          "criteria is defined",
-                     "only for effective slopes of less than 45 degrees."},
+                     "only for effective slopes of less than 45 degrees.", read_from},
                     "Reduce the ground slope or the pile batter so that the effective slope is less than 45 degrees.");
   return false;
 }

@@ -178,11 +178,16 @@ bool K_Not_Negative(ProblemModel& m, int a) {
   if (!(l.KTop < 0.0) && !(l.KBottom < 0.0)) return true;
   const char dp = m.Report.DecimalSeparator;
   const std::string unit(Trim_Right(m.Labels->UnitWeight));
+  // The line of the negative value, as it was read.
+  const std::string read_from =
+      l.KTop < 0.0 ? "The k at the top is read from " + Where_In(l.TopLine, "SOIL LAYERS") +
+                         (l.KBottom < 0.0 ? ", the k at the bottom from line " + Fmt_I(l.BottomLine, 0) : "") + "."
+                   : "The k at the bottom is read from " + Where_In(l.BottomLine, "SOIL LAYERS") + ".";
   Input_Error_Block(m, k_Inp_Sand_Negative_K,
                     {"A negative modulus of subgrade reaction k was input for sand layer " + Fmt_I(a, 0) + ":",
                      "k at the top = " + Fmt_List_Real(l.KTop, dp) + " " + unit + ", k at the bottom = " +
                          Fmt_List_Real(l.KBottom, dp) + " " + unit + ".",
-                     "A negative k gives negative soil moduli; enter 0 to use the default k."},
+                     read_from, "A negative k gives negative soil moduli; enter 0 to use the default k."},
                     "Enter a positive k, or 0 for the internal default, at both ends of the layer.");
   return false;
 }

@@ -545,9 +545,12 @@ struct Bad_Input_Row {
 };
 
 const Bad_Input_Row k_Bad_Rows[] = {
-    {"sections_beyond_storage", "21\n", 135,
-     "The number of pile sections = 21 in line 1 of the input data file (section SECTIONS)"},
-    {"negative_section_count", "-1\n", 135, "is outside the range of 0 to 20."},
+    // Two property points per section, 2 to 40 points: the error of the points.
+    {"sections_beyond_storage", "21\n", 117,
+     "The number of points to define the pile properties is 2 to 40, not the input value of 42"},
+    {"negative_section_count", "-1\n", 117,
+     "The number of pile sections = -1 in line 1 of the input data file (section SECTIONS) gives two points per "
+     "section; 1 to 20 sections can be given."},
     {"section_number_out_of_order", Replace_Line(k_Shaft, 2, "2"), 199,
      "Expecting section number 1, but section number 2 was found"},
     {"section_number_not_whole", Replace_Line(k_Shaft, 2, "1.5"), 134,

@@ -170,6 +170,13 @@ std::vector<Error_Row> Error_Rows() {
         "**** Input Data Error No. 22 ****",
         "loading was specified as            1 (must range from 2 to 5000)."},
        "", false},
+      // Fewer than one cycle is taken by the reader and refused here the same way.
+      {"cycles_of_zero", {.Options = "Loading CYCLIC\n0\n"}, {}, 122,
+       {"**** Input Data Error No. 28 ****", "Number of cycles of loading = 0", "**** Input Data Error No. 22 ****",
+        "loading was specified as            0 (must range from 2 to 5000)."},
+       "", false},
+      {"cycles_far_below_zero", {.Options = "Loading CYCLIC\n-1e300\n"}, {}, 122,
+       {"**** Input Data Error No. 28 ****", "**** Input Data Error No. 22 ****"}, "", false},
       {"cycles_above_5000", {.Options = "Loading CYCLIC\n6000\n"}, {}, 128,
        {"**** Input Data Error No. 28 ****", "are outside the valid range of 2 to 5,000.",
         "Tulvo ended prematurely due to input error number INP00028"},

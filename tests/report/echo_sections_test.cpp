@@ -223,6 +223,55 @@ TEST(EchoSections, ZeroWidthAtTheLastPointIsInputError27AfterTheWholeBlock) {
   EXPECT_TRUE(Contains_Line(r.Lines, "    4             45.000            0.0000")) << r.Report;
 }
 
+// A micropile section has no width: the block of input error 27 says in plain
+// words which sections are micropiles and what they lack for the run asked for.
+struct Micropile_Row {
+  const char* Name;
+  bool EI_Only;
+  std::string Sections;
+  std::string Plain_Lines;  // between the problem and the solution of the block
+  const char* Solution_Line;
+};
+
+const std::string k_Pipe_Section = "4\n20\n0\n24\n0.5\n36000\n29000000\n";
+
+const Micropile_Row k_Micropile_Rows[] = {
+    {"lateral_run_below_a_pipe", false, "2\n1\n" + k_Pipe_Section + "2\n14\n5\n0\n",
+     "          Pile section 2 is a micropile section.\n"
+     "          A micropile section is given without a diameter or any other property,\n"
+     "          so it has no properties for a lateral analysis.\n",
+     "          Describe the section as one of the other section types.\n"},
+    {"bending_stiffness_run_with_three", true, "3\n1\n14\n5\n0\n2\n14\n5\n0\n3\n14\n5\n0\n",
+     "          Pile sections 1, 2 and 3 are micropile sections.\n"
+     "          A micropile section is given without a diameter or any other property,\n"
+     "          so it has no properties to compute its bending stiffness from.\n",
+     "          Describe these sections as one of the other section types.\n"},
+};
+
+void PrintTo(const Micropile_Row& r, std::ostream* os) { *os << r.Name; }
+
+class Micropile_Width : public testing::TestWithParam<Micropile_Row> {};
+
+TEST_P(Micropile_Width, IsInputError27ThatNamesTheMicropiles) {
+  const Micropile_Row& row = GetParam();
+  std::string input = Input(row.Sections);
+  if (row.EI_Only) input.replace(input.find("ComputeEIOnly NO"), 16, "ComputeEIOnly YES");
+  Echo_Result r = Echo(input);
+  EXPECT_EQ(r.M->ErrorNumber, 127);
+  const std::string block = "\n**** Input Data Error No. 27 ****\n\n"
+                            "Problem:  Zero values for one of the following values were entered for \n"
+                            "          one or more values of pile diameter.\n" +
+                            row.Plain_Lines +
+                            "\nSolution: NONE of these values may be zero. Correct the pile property \n"
+                            "          data in your input data.\n" +
+                            row.Solution_Line + "\n";
+  EXPECT_TRUE(Contains_Text(r.Report, block)) << r.Report;
+  EXPECT_TRUE(Contains_Text(r.Messages, block)) << r.Messages;
+}
+
+INSTANTIATE_TEST_SUITE_P(EchoSections, Micropile_Width, testing::ValuesIn(k_Micropile_Rows),
+                         [](const testing::TestParamInfo<Micropile_Row>& i) { return std::string(i.param.Name); });
+
 // ---- user-defined bending curves ---------------------------------------------------
 
 TEST(EchoSections, MomentAndEICurveShowsTheCurvatureTheReaderCompleted) {

@@ -87,17 +87,18 @@ struct Strength_Row {
   const char* Name;
   std::string Section;
   bool Error;
+  int Line;  // line of the input data file holding f'c (the section starts on line 9)
 };
 
 const Strength_Row k_Strength_Rows[] = {
-    {"zero", "0\n30\n0\n24\n12\n" + Concrete("0") + "No rebar\n", true},
-    {"negative", "1\n30\n0\n24\n" + Concrete("-4000") + "No rebar\n", true},
+    {"zero", "0\n30\n0\n24\n12\n" + Concrete("0") + "No rebar\n", true, 14},
+    {"negative", "1\n30\n0\n24\n" + Concrete("-4000") + "No rebar\n", true, 13},
     // fr = 7.5 sqrt(f'c) exceeds f'c below 56.25 psi.
-    {"reinforced_50_psi", "0\n30\n0\n24\n12\n" + Concrete("50") + "No rebar\n", true},
-    {"reinforced_57_psi", "0\n30\n0\n24\n12\n" + Concrete("57") + "No rebar\n", false},
+    {"reinforced_50_psi", "0\n30\n0\n24\n12\n" + Concrete("50") + "No rebar\n", true, 14},
+    {"reinforced_57_psi", "0\n30\n0\n24\n12\n" + Concrete("57") + "No rebar\n", false, 14},
     // fr = 4 sqrt(f'c) exceeds f'c below 16 psi.
-    {"prestressed_50_psi", Round_Prestressed("50", "8"), false},
-    {"prestressed_15_psi", Round_Prestressed("15", "8"), true},
+    {"prestressed_50_psi", Round_Prestressed("50", "8"), false, 13},
+    {"prestressed_15_psi", Round_Prestressed("15", "8"), true, 13},
 };
 
 void PrintTo(const Strength_Row& r, std::ostream* os) { *os << r.Name; }
@@ -113,6 +114,9 @@ TEST_P(Concrete_Strength, TooSmallIsInputError64) {
     EXPECT_EQ(r->M->ErrorNumber, 164);
     EXPECT_TRUE(Contains_Text(report, "**** Input Data Error No. 64 ****")) << report;
     EXPECT_TRUE(Contains_Text(report, "Problem:  The compressive strength of concrete of pile section 1 = ")) << report;
+    EXPECT_TRUE(Contains_Text(report, "          It is read from line " + std::to_string(row.Line) +
+                                          " of the input data file (section SECTIONS).\n"))
+        << report;
     EXPECT_TRUE(Contains_Text(report, "Tulvo ended prematurely due to input error number INP00064")) << report;
     EXPECT_EQ(w.Ec, 0.0);
   } else {

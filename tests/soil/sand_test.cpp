@@ -455,6 +455,14 @@ const Error_Row k_Error_Rows[] = {
      "Problem:  A negative modulus of subgrade reaction k was input for sand layer 1:", "report.txt"},
     {"api_negative_k_at_the_top", "1\n7 0 60\n60 35 -5\n60 35 60\n", "", 152,
      "          k at the top = -5.0 pci, k at the bottom = 60.0 pci.", "messages.txt"},
+    // The negative values are named by the lines they were read from.
+    {"negative_k_named_with_its_line", "1\n6 0 60\n60 35 60\n60 35 -10\n", "", 152,
+     "          The k at the bottom is read from line 20 of the input data file (section SOIL LAYERS).",
+     "report.txt"},
+    {"negative_k_at_both_ends_named_with_their_lines", "1\n6 0 60\n60 35 -1\n60 35 -10\n", "", 152,
+     "          The k at the top is read from line 19 of the input data file (section SOIL LAYERS), the k at the "
+     "bottom from line 20.",
+     "messages.txt"},
 };
 
 class Sand_Error : public testing::TestWithParam<Error_Row> {};

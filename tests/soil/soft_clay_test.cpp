@@ -368,6 +368,10 @@ const Error_Row k_Error_Rows[] = {
      "Problem:  A negative or zero value of cohesion was input for a soft clay soil."},
     {"slope_of_45_degrees", test::PY_Input(k_Soft_Clay + "PILE BATTER AND SLOPE\n45\n0\n", 60), 151,
      "          only for effective slopes of less than 45 degrees."},
+    // The angles are named by the lines they were read from.
+    {"slope_named_with_its_lines", test::PY_Input(k_Soft_Clay + "PILE BATTER AND SLOPE\n\n50\n\n5\n", 60), 151,
+     "          The ground slope is read from line 23 of the input data file (section PILE BATTER AND SLOPE), "
+     "the pile batter from line 25."},
     {"effective_slope_of_minus_50_degrees", test::PY_Input(k_Soft_Clay + "PILE BATTER AND SLOPE\n-30\n20\n", 60), 151,
      "Problem:  The effective slope angle (ground slope minus pile batter) is -50.000 degrees"},
 };
