@@ -66,19 +66,20 @@ bool Is_SI(const ProblemModel& m) { return m.Opt.IUNITS == k_Units_SI; }
 
 bool Read_Int(ProblemModel& m, int& v, int i, std::string_view what) { return Read_Fields(m, {v}, Of(i, what)); }
 
-bool Read_Real(ProblemModel& m, double& v, int i, std::string_view what) {
-  return Read_Fields(m, {v}, Of(i, what));
+bool Read_Real(ProblemModel& m, double& v, int i, std::string_view what, double limit = k_Max_Real_Input) {
+  return Read_Fields(m, {Field(v, limit)}, Of(i, what));
 }
 
 // A value that SI input gives in mm, mm^2 or mm^4 (si_divisor 1e3, 1e6, 1e12).
-bool Read_Scaled(ProblemModel& m, double& v, int i, std::string_view what, double si_divisor) {
-  if (!Read_Real(m, v, i, what)) return false;
+bool Read_Scaled(ProblemModel& m, double& v, int i, std::string_view what, double si_divisor,
+                 double limit = k_Max_Real_Input) {
+  if (!Read_Real(m, v, i, what, limit)) return false;
   if (Is_SI(m)) v /= si_divisor;
   return true;
 }
 
 bool Read_Dimension(ProblemModel& m, double& v, int i, std::string_view what) {
-  return Read_Scaled(m, v, i, what, k_Mm_Per_M);
+  return Read_Scaled(m, v, i, what, k_Mm_Per_M, k_Max_Length_Input);
 }
 
 // ---- error blocks -------------------------------------------------------
@@ -477,7 +478,7 @@ bool Read_Shear_Capacity(ProblemModel& m, PileSection& s, int i) {
 // The lines of section i after its type line.
 void Read_Section_Body(ProblemModel& m, PileSection& s, int i) {
   const int t = s.SectionTypeCode;
-  if (!Read_Real(m, s.Length, i, "the length")) return;
+  if (!Read_Real(m, s.Length, i, "the length", k_Max_Length_Input)) return;
   if (t == k_Section_Elastic) {
     Read_Elastic_Shape(m, s, i, false);
     return;

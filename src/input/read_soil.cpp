@@ -248,7 +248,7 @@ void Read_Soil_Layers(ProblemModel& m) {
     SoilLayer& layer = m.Layers[a];
     int criterion = 0;
     double top = 0.0, bottom = 0.0;
-    if (!Read_Fields(m, {criterion, top, bottom},
+    if (!Read_Fields(m, {criterion, Field(top, k_Max_Length_Input), Field(bottom, k_Max_Length_Input)},
                      "the header line of " + Layer_Text(a) +
                          ": p-y criterion number (whole number), depth of the layer top and of the layer bottom"))
       return;
