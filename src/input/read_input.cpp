@@ -136,7 +136,9 @@ void Read_PY_Modifiers(ProblemModel& m) {
   if (m.Opt.UsePYModifiers == 0) return;
   m.PYModifiers.Count = n;
   for (int i = 1; i <= n; ++i)
-    if (!Read_Fields(m, {Field(m.PYModifiers.Depth[i], k_Max_Length_Input), m.PYModifiers.PMultiplier[i], m.PYModifiers.YMultiplier[i]},
+    if (!Read_Fields(m,
+                     {Field(m.PYModifiers.Depth[i], k_Max_Length_Input), m.PYModifiers.PMultiplier[i],
+                      m.PYModifiers.YMultiplier[i]},
                      "depth, p-multiplier and y-multiplier", true))
       return;
 }
@@ -149,7 +151,8 @@ void Read_Output_Depths(ProblemModel& m) {
   if (!Read_Upper_Bounded_Count(m, n, k_Max_Output_Depths, "number of depths of printed p-y curves", true)) return;
   for (int i = 1; i <= n; ++i) {
     int sequence = 0;
-    if (!Read_Fields(m, {sequence, Field(m.OutputDepths[i].Depth, k_Max_Length_Input)}, "sequence number and depth of a printed p-y curve", true))
+    if (!Read_Fields(m, {sequence, Field(m.OutputDepths[i].Depth, k_Max_Length_Input)},
+                     "sequence number and depth of a printed p-y curve", true))
       return;
   }
   // Sorted by depth; a depth within the resolution of an earlier one is dropped.

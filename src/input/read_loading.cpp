@@ -55,7 +55,8 @@ bool Read_Distributed_Profile(ProblemModel& m, DistributedLoadProfile& p, int n)
   p = DistributedLoadProfile{};
   for (int k = 1; k <= n; ++k) {
     int point = 0;
-    if (!Read_Fields(m, {point, Field(p.Depth[k], k_Max_Length_Input), p.Load[k]}, "point number, depth and distributed lateral load"))
+    if (!Read_Fields(m, {point, Field(p.Depth[k], k_Max_Length_Input), p.Load[k]},
+                     "point number, depth and distributed lateral load"))
       return false;
     if (m.Opt.IUNITS == k_Units_US) p.Depth[k] *= k_Feet_To_Inches;
   }
@@ -80,7 +81,8 @@ bool Read_Soil_Movement_Profile(ProblemModel& m, SoilMovementProfile& p) {
   p = SoilMovementProfile{};
   for (int k = 1; k <= n; ++k) {
     int point = 0;
-    if (!Read_Fields(m, {point, Field(p.Depth[k], k_Max_Length_Input), p.Movement[k]}, "point number, depth and lateral soil movement"))
+    if (!Read_Fields(m, {point, Field(p.Depth[k], k_Max_Length_Input), p.Movement[k]},
+                     "point number, depth and lateral soil movement"))
       return false;
     if (m.Opt.IUNITS == k_Units_SI) p.Movement[k] /= k_Millimeters_Per_Meter;
   }
@@ -202,7 +204,9 @@ void Read_LRFD_Loads(ProblemModel& m) {
     }
     for (int k = 1; k <= points; ++k) {
       int point = 0;
-      if (!Read_Fields(m, {point, Field(g.Depth[k], k_Max_Length_Input), g.Load[k]}, "point number, depth and distributed load")) return;
+      if (!Read_Fields(m, {point, Field(g.Depth[k], k_Max_Length_Input), g.Load[k]},
+                       "point number, depth and distributed load"))
+        return;
       if (point != k) {
         Loading_Error(m, 96,
                       {"", "", "***** Input Data Error No. 96 *****", "",

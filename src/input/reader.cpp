@@ -167,7 +167,9 @@ bool Read_Fields(ProblemModel& m, std::initializer_list<Field> fields, std::stri
     if (result == Parsed::Out_Of_Range) {
       Input_Error_Block(m, k_Inp_Value_Out_Of_Range,
                         {"The value \"" + t + "\" in " + Where(m) + " is out of range.",
-                         "Expected: " + std::string(what) + ".", "Accepted for value " + Fmt_I(static_cast<long long>(next), 0) + " of the line: " + Range_Text(f) + ".",
+                         "Expected: " + std::string(what) + ".",
+                         "Accepted for value " + Fmt_I(static_cast<long long>(next), 0) + " of the line: " +
+                             Range_Text(f) + ".",
                          "The line reads:", Quoted_Line(m)},
                         "Enter a value within the accepted range.");
       return false;
