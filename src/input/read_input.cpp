@@ -8,10 +8,10 @@
 ** following lines (blank lines are passed over); a tab separates words like a
 ** blank.
 ** Errors: input errors 55, 56, 65 to 68, 75, 81 and 99 of the options and
-** section lines (99 names the line and the section); 32 to 35 from the line
-** reader; 39 for an option the run cannot do without; 40 for cyclic loading
-** with fewer than one cycle; 41 for a stiffness-matrix, pushover or buckling
-** count above 101. Warning -358 for a count line holding more values. */
+** section lines (99 names the line and the section); 32 to 35 and 76 (a
+** value out of range) from the line reader; 39 for an option the run cannot
+** do without; 40 for cyclic loading with fewer than one cycle; 41 for a
+** stiffness-matrix, pushover or buckling count above 101. Warning -358 for a count line holding more values. */
 #include <algorithm>
 #include <cmath>
 

@@ -12,7 +12,7 @@
 ** Errors: input errors 53, 72, 94, 95, 96, 97 and 98 with their own blocks
 ** (report only, except 53: run message file first, then the report); 35 for a
 ** count beyond storage; 73 for a pile-head condition type outside 1 to 5;
-** 32 to 35 from the line reader.
+** 32 to 35 and 76 (a value out of range) from the line reader.
 ** Storage limits: the model holds 100 pile-head load cases, 50 points per
 ** distributed-load profile and 100 lines per soil-movement profile. A larger
 ** count is refused with input error 35 (53 for soil movements), never cut

@@ -601,7 +601,7 @@ bool Is_Known_Type_Line(int code) {
 //   Writes: i_Number_of_Sections, Sections[1..n] (records 1..20 cleared
 //           first), PileLength (sum of the section lengths), SectionInput
 //           (property ends, 2n points, and the shear capacity list)
-//   Errors: input errors 32 to 35, 37, 38, 57, 58, 95 and 99; runtime errors
+//   Errors: input errors 32 to 35, 37, 38, 57, 58, 76, 95 and 99; runtime errors
 //           39 to 44 of the bar placement. The reader returns at once; the
 //           sections read so far keep their values, later ones stay cleared.
 void Read_Pile_Sections(ProblemModel& m) {

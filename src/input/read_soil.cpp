@@ -241,7 +241,8 @@ void Read_Soil_Layers(ProblemModel& m) {
 
   // More layers than the profile can hold are refused (input error 35); a
   // missing or malformed value and an early end of file stop the run with
-  // input errors 33, 34 and 32 from the free-format reads.
+  // input errors 33, 34 and 32 from the free-format reads; a value beyond
+  // its range (a depth beyond 100000 feet or metres) is input error 76.
   int n = 0;
   if (!Read_Count(m, n, k_Max_Layers, "number of soil layers")) return;
   for (int a = 1; a <= n; ++a) {

@@ -4,7 +4,9 @@
 ** A free-format read takes numbers separated by blanks or commas (a "D"
 ** exponent is accepted). A read that fails writes a numbered input-error block
 ** naming the line number, the section and what was expected, calls Stop_Run,
-** and returns false; the caller returns at once. */
+** and returns false; the caller returns at once. Every number read has a
+** range (input error 76 beyond it), so no input value is infinite, NaN or
+** too large to compute with. */
 #ifndef TULVO_INPUT_READER_H
 #define TULVO_INPUT_READER_H
 
