@@ -11,7 +11,8 @@
 ** section lines (99 names the line and the section); 32 to 35 and 76 (a
 ** value out of range) from the line reader; 39 for an option the run cannot
 ** do without; 40 for cyclic loading with fewer than one cycle; 41 for a
-** stiffness-matrix, pushover or buckling count above 101. Warning -358 for a count line holding more values. */
+** stiffness-matrix, pushover or buckling count above 101. Warning -358 for a
+** count line holding more values. */
 #include <algorithm>
 #include <cmath>
 
