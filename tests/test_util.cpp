@@ -3,6 +3,7 @@
 #include "test_paths.h"
 
 #include <atomic>
+#include <cctype>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -91,5 +92,29 @@ std::unique_ptr<ProblemModel> Read_Whole_Input(const fs::path& dir, const std::s
 }
 
 fs::path Source_Path(const std::string& relative) { return fs::path(TULVO_SOURCE_DIR) / relative; }
+
+std::vector<std::string> Non_Finite_Lines(const std::vector<std::string>& lines) {
+  std::vector<std::string> out;
+  for (const std::string& line : lines) {
+    std::string field;
+    bool bad = false;
+    // Fields end at blanks and at the punctuation that may follow a number.
+    for (size_t i = 0; i <= line.size() && !bad; ++i) {
+      const char c = i < line.size() ? line[i] : ' ';
+      if (c == ' ' || c == ',' || c == ';' || c == '=' || c == '(' || c == ')' || c == ':' || c == '\t') {
+        std::string w;
+        for (char f : field) w.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(f))));
+        while (!w.empty() && (w[0] == '-' || w[0] == '+')) w.erase(0, 1);
+        while (!w.empty() && w.back() == '.') w.pop_back();
+        bad = w == "nan" || w == "inf" || w == "infinity" || w == "not-a-number";
+        field.clear();
+      } else {
+        field.push_back(c);
+      }
+    }
+    if (bad) out.push_back(line);
+  }
+  return out;
+}
 
 }  // namespace tulvo::test

@@ -50,6 +50,11 @@ std::unique_ptr<ProblemModel> Read_Whole_Input(const std::filesystem::path& dir,
 // Path of a file under tests/fixtures or examples of the source tree.
 std::filesystem::path Source_Path(const std::string& relative);
 
+// The lines holding a field that is not a finite number: a word "NaN",
+// "Inf", "Infinity" or "Not-a-Number" in any case and with any sign, as a
+// number editor writes them. Words of a text ("Infinite") are not fields.
+std::vector<std::string> Non_Finite_Lines(const std::vector<std::string>& lines);
+
 }  // namespace tulvo::test
 
 #endif

@@ -59,6 +59,7 @@ constexpr int k_Inp_No_Soil_Layers = 43;        // lateral run without soil laye
 constexpr int k_Inp_Layer_Bottom_Not_Below_Top = 47;  // a soil layer whose bottom is not below its top
 constexpr int k_Inp_Bad_Head_Condition = 73;    // pile-head condition type outside 1 to 5
 constexpr int k_Inp_Zero_Elastic_Modulus = 74;  // modulus of elasticity of zero or less for an elastic section
+constexpr int k_Inp_Value_Out_Of_Range = 76;    // a number beyond the range its field can be computed with
 constexpr int k_Inp_Line_Too_Long = 77;         // a line of the input data file longer than the reader takes
 
 // Warnings that this engine adds.

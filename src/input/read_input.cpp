@@ -8,11 +8,12 @@
 ** following lines (blank lines are passed over); a tab separates words like a
 ** blank.
 ** Errors: input errors 55, 56, 65 to 68, 75, 81 and 99 of the options and
-** section lines (99 names the line and the section); 32 to 35 from the line
-** reader; 39 for an option the run cannot do without (naming the lines of
-** the OPTIONS section); 41 for a stiffness-matrix, pushover or buckling count
-** above 101. The number of cycles of cyclic loading is checked by the input
-** echo (input errors 28 and 22). Warning -358 for a count line holding more values. */
+** section lines (99 names the line and the section); 32 to 35 and 76 (a
+** value out of range) from the line reader; 39 for an option the run cannot
+** do without (naming the lines of the OPTIONS section); 41 for a
+** stiffness-matrix, pushover or buckling count above 101. The number of
+** cycles of cyclic loading is checked by the input echo (input errors 28 and
+** 22). Warning -358 for a count line holding more values. */
 #include <algorithm>
 #include <cmath>
 
@@ -28,6 +29,14 @@ namespace {
 
 constexpr double k_Degrees_To_Radians = 3.141592653589793 / 180.0;
 constexpr double k_Output_Depth_Resolution = 1e-6;
+// A ground slope or pile batter is an angle from the horizontal or the
+// vertical: beyond a right angle it describes no slope.
+constexpr double k_Max_Angle = 90.0;
+// The number of cycles is printed as a whole number in a 12-column field.
+constexpr double k_Max_Cycles_Input = 1e9;
+// The node table's next row is the current node plus the increment: a bound
+// far above any node count keeps that sum a valid integer.
+constexpr double k_Max_Print_Increment = 1e6;
 
 // Writes an error block to the report and the run message file and stops.
 void Option_Error(ProblemModel& m, int n, std::initializer_list<std::string_view> lines, bool report_only = false) {
@@ -115,9 +124,9 @@ void Read_Tip_Shear(ProblemModel& m) {
 void Read_Batter_And_Slope(ProblemModel& m) {
   Write_Text_Line(m.RunMsg, "Reading pile batter and ground slope angles");
   double slope = 0.0, batter = 0.0;
-  if (!Read_Fields(m, {slope}, "ground slope angle in degrees", true)) return;
+  if (!Read_Fields(m, {Field(slope, k_Max_Angle)}, "ground slope angle in degrees", true)) return;
   m.SlopeLine = m.In.LineNumber;
-  if (!Read_Fields(m, {batter}, "pile batter angle in degrees", true)) return;
+  if (!Read_Fields(m, {Field(batter, k_Max_Angle)}, "pile batter angle in degrees", true)) return;
   m.BatterLine = m.In.LineNumber;
   m.SlopeAngle = slope * k_Degrees_To_Radians;
   m.BatterAngle = batter * k_Degrees_To_Radians;
@@ -131,7 +140,9 @@ void Read_PY_Modifiers(ProblemModel& m) {
   if (m.Opt.UsePYModifiers == 0) return;
   m.PYModifiers.Count = n;
   for (int i = 1; i <= n; ++i)
-    if (!Read_Fields(m, {m.PYModifiers.Depth[i], m.PYModifiers.PMultiplier[i], m.PYModifiers.YMultiplier[i]},
+    if (!Read_Fields(m,
+                     {Field(m.PYModifiers.Depth[i], k_Max_Length_Input), m.PYModifiers.PMultiplier[i],
+                      m.PYModifiers.YMultiplier[i]},
                      "depth, p-multiplier and y-multiplier", true))
       return;
 }
@@ -144,7 +155,8 @@ void Read_Output_Depths(ProblemModel& m) {
   if (!Read_Upper_Bounded_Count(m, n, k_Max_Output_Depths, "number of depths of printed p-y curves", true)) return;
   for (int i = 1; i <= n; ++i) {
     int sequence = 0;
-    if (!Read_Fields(m, {sequence, m.OutputDepths[i].Depth}, "sequence number and depth of a printed p-y curve", true))
+    if (!Read_Fields(m, {sequence, Field(m.OutputDepths[i].Depth, k_Max_Length_Input)},
+                     "sequence number and depth of a printed p-y curve", true))
       return;
   }
   // Sorted by depth; a depth within the resolution of an earlier one is dropped.
@@ -293,7 +305,7 @@ void Read_Analysis_Options(ProblemModel& m) {
       o.Loading = -1;
       // A number below 2 (the cyclic criteria take its logarithm) is refused
       // by the input echo, input errors 28 and 22, before any curve is made.
-      if (!Read_Fields(m, {o.NumberOfCycles}, "number of cycles of loading", true)) return;
+      if (!Read_Fields(m, {Field(o.NumberOfCycles, k_Max_Cycles_Input)}, "number of cycles of loading", true)) return;
     } else if (Line_Is(m, "UsePYModifiers YES")) {
       o.UsePYModifiers = k_True;
       o.i_PYModifierSwitch = 1;
@@ -411,7 +423,8 @@ void Read_Analysis_Options(ProblemModel& m) {
     } else if (Line_Is(m, "PrintSummaryOnly NO")) {
       o.PrintSummaryOnly = k_False;
       o.PrintFullReport = k_True;
-      if (!Read_Fields(m, {o.PrintIncrement}, "print increment of the node table", true)) return;
+      if (!Read_Fields(m, {Field(o.PrintIncrement, k_Max_Print_Increment)}, "print increment of the node table", true))
+        return;
     } else if (Line_Is(m, "PrintNarrowReport YES")) {
       o.PrintNarrowReport = k_True;
     } else if (Line_Is(m, "PrintNarrowReport NO")) {

@@ -12,7 +12,7 @@
 ** Errors: input errors 53, 72, 94, 95, 96, 97 and 98 with their own blocks
 ** (report only, except 53: run message file first, then the report); 35 for a
 ** count beyond storage; 73 for a pile-head condition type outside 1 to 5;
-** 32 to 35 from the line reader.
+** 32 to 35 and 76 (a value out of range) from the line reader.
 ** Storage limits: the model holds 100 pile-head load cases, 50 points per
 ** distributed-load profile and 100 lines per soil-movement profile. A larger
 ** count is refused with input error 35 (53 for soil movements), never cut
@@ -55,7 +55,8 @@ bool Read_Distributed_Profile(ProblemModel& m, DistributedLoadProfile& p, int n)
   p = DistributedLoadProfile{};
   for (int k = 1; k <= n; ++k) {
     int point = 0;
-    if (!Read_Fields(m, {point, p.Depth[k], p.Load[k]}, "point number, depth and distributed lateral load"))
+    if (!Read_Fields(m, {point, Field(p.Depth[k], k_Max_Length_Input), p.Load[k]},
+                     "point number, depth and distributed lateral load"))
       return false;
     if (m.Opt.IUNITS == k_Units_US) p.Depth[k] *= k_Feet_To_Inches;
   }
@@ -80,7 +81,8 @@ bool Read_Soil_Movement_Profile(ProblemModel& m, SoilMovementProfile& p) {
   p = SoilMovementProfile{};
   for (int k = 1; k <= n; ++k) {
     int point = 0;
-    if (!Read_Fields(m, {point, p.Depth[k], p.Movement[k]}, "point number, depth and lateral soil movement"))
+    if (!Read_Fields(m, {point, Field(p.Depth[k], k_Max_Length_Input), p.Movement[k]},
+                     "point number, depth and lateral soil movement"))
       return false;
     if (m.Opt.IUNITS == k_Units_SI) p.Movement[k] /= k_Millimeters_Per_Meter;
   }
@@ -202,7 +204,9 @@ void Read_LRFD_Loads(ProblemModel& m) {
     }
     for (int k = 1; k <= points; ++k) {
       int point = 0;
-      if (!Read_Fields(m, {point, g.Depth[k], g.Load[k]}, "point number, depth and distributed load")) return;
+      if (!Read_Fields(m, {point, Field(g.Depth[k], k_Max_Length_Input), g.Load[k]},
+                       "point number, depth and distributed load"))
+        return;
       if (point != k) {
         Loading_Error(m, 96,
                       {"", "", "***** Input Data Error No. 96 *****", "",

@@ -68,19 +68,20 @@ bool Is_SI(const ProblemModel& m) { return m.Opt.IUNITS == k_Units_SI; }
 
 bool Read_Int(ProblemModel& m, int& v, int i, std::string_view what) { return Read_Fields(m, {v}, Of(i, what)); }
 
-bool Read_Real(ProblemModel& m, double& v, int i, std::string_view what) {
-  return Read_Fields(m, {v}, Of(i, what));
+bool Read_Real(ProblemModel& m, double& v, int i, std::string_view what, double limit = k_Max_Real_Input) {
+  return Read_Fields(m, {Field(v, limit)}, Of(i, what));
 }
 
 // A value that SI input gives in mm, mm^2 or mm^4 (si_divisor 1e3, 1e6, 1e12).
-bool Read_Scaled(ProblemModel& m, double& v, int i, std::string_view what, double si_divisor) {
-  if (!Read_Real(m, v, i, what)) return false;
+bool Read_Scaled(ProblemModel& m, double& v, int i, std::string_view what, double si_divisor,
+                 double limit = k_Max_Real_Input) {
+  if (!Read_Real(m, v, i, what, limit)) return false;
   if (Is_SI(m)) v /= si_divisor;
   return true;
 }
 
 bool Read_Dimension(ProblemModel& m, double& v, int i, std::string_view what) {
-  return Read_Scaled(m, v, i, what, k_Mm_Per_M);
+  return Read_Scaled(m, v, i, what, k_Mm_Per_M, k_Max_Length_Input);
 }
 
 // ---- error blocks -------------------------------------------------------
@@ -500,7 +501,7 @@ bool Read_Shear_Capacity(ProblemModel& m, PileSection& s, int i) {
 // The lines of section i after its type line.
 void Read_Section_Body(ProblemModel& m, PileSection& s, int i) {
   const int t = s.SectionTypeCode;
-  if (!Read_Real(m, s.Length, i, "the length")) return;
+  if (!Read_Real(m, s.Length, i, "the length", k_Max_Length_Input)) return;
   if (t == k_Section_Elastic) {
     Read_Elastic_Shape(m, s, i, false);
     return;
@@ -624,7 +625,7 @@ bool Is_Known_Type_Line(int code) {
 //           first), PileLength (sum of the section lengths), SectionInput
 //           (property ends, 2n points, and the shear capacity list)
 //   Errors: input errors 17 (section count outside 0 to 20), 32 to 35, 37,
-//           38, 57, 58, 95 and 99; runtime errors
+//           38, 57, 58, 76, 95 and 99; runtime errors
 //           39 to 44 of the bar placement. The reader returns at once; the
 //           sections read so far keep their values, later ones stay cleared.
 void Read_Pile_Sections(ProblemModel& m) {

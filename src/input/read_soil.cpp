@@ -241,14 +241,15 @@ void Read_Soil_Layers(ProblemModel& m) {
 
   // More layers than the profile can hold are refused (input error 35); a
   // missing or malformed value and an early end of file stop the run with
-  // input errors 33, 34 and 32 from the free-format reads.
+  // input errors 33, 34 and 32 from the free-format reads; a value beyond
+  // its range (a depth beyond 100000 feet or metres) is input error 76.
   int n = 0;
   if (!Read_Count(m, n, k_Max_Layers, "number of soil layers")) return;
   for (int a = 1; a <= n; ++a) {
     SoilLayer& layer = m.Layers[a];
     int criterion = 0;
     double top = 0.0, bottom = 0.0;
-    if (!Read_Fields(m, {criterion, top, bottom},
+    if (!Read_Fields(m, {criterion, Field(top, k_Max_Length_Input), Field(bottom, k_Max_Length_Input)},
                      "the header line of " + Layer_Text(a) +
                          ": p-y criterion number (whole number), depth of the layer top and of the layer bottom"))
       return;

@@ -2,6 +2,7 @@
 ** Exports the routines of reader.h. */
 #include "input/reader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -32,31 +33,57 @@ std::vector<std::string> Tokens(std::string_view line) {
   return out;
 }
 
-bool Parse_Int(const std::string& t, int& v) {
+enum class Parsed { Ok, Malformed, Out_Of_Range };
+
+// A whole number, optionally signed. Digits beyond what a 32-bit integer or
+// the field's limit holds are out of range, not malformed.
+Parsed Parse_Int(const std::string& t, double limit, int& v) {
   size_t i = 0;
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-  if (i == t.size()) return false;
+  if (i == t.size()) return Parsed::Malformed;
   for (size_t j = i; j < t.size(); ++j)
-    if (t[j] < '0' || t[j] > '9') return false;
+    if (t[j] < '0' || t[j] > '9') return Parsed::Malformed;
   errno = 0;
-  long long x = std::strtoll(t.c_str(), nullptr, 10);
-  if (errno != 0 || x < -2147483647LL || x > 2147483647LL) return false;
+  const long long x = std::strtoll(t.c_str(), nullptr, 10);
+  if (errno != 0 || std::fabs(static_cast<double>(x)) > std::min(limit, k_Max_Int_Input)) return Parsed::Out_Of_Range;
   v = static_cast<int>(x);
-  return true;
+  return Parsed::Ok;
 }
 
-bool Parse_Real(std::string t, double& v) {
+// A real number. One that overflows or underflows double precision, or lies
+// beyond the field's limit or below k_Min_Real_Input without being zero, is
+// out of range.
+Parsed Parse_Real(std::string t, double limit, double& v) {
   for (char& c : t)
     if (c == 'D' || c == 'd') c = 'E';
   // Only digits, sign, point and exponent: no hexadecimal, no "nan" or "inf".
   for (char c : t)
-    if (!((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'E' || c == 'e')) return false;
+    if (!((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'E' || c == 'e')) return Parsed::Malformed;
   char* end = nullptr;
   errno = 0;
-  double x = std::strtod(t.c_str(), &end);
-  if (end == t.c_str() || *end != '\0' || errno == ERANGE || !std::isfinite(x)) return false;
+  const double x = std::strtod(t.c_str(), &end);
+  if (end == t.c_str() || *end != '\0') return Parsed::Malformed;
+  const double a = std::fabs(x);
+  if (errno == ERANGE || !std::isfinite(x) || a > limit || (a != 0.0 && a < k_Min_Real_Input))
+    return Parsed::Out_Of_Range;
   v = x;
-  return true;
+  return Parsed::Ok;
+}
+
+// A bound as it is named in a message: "100000", "1E+18", "1E-30".
+std::string Bound_Text(double b) {
+  if (b >= 1.0 && b < 1e10 && b == std::floor(b)) return Fmt_I(static_cast<long long>(b), 0);
+  const int e = static_cast<int>(std::lround(std::log10(b)));
+  return std::string("1E") + (e < 0 ? "-" : "+") + Fmt_I_Zero(e < 0 ? -e : e, 2);
+}
+
+// The accepted values of a field, for the out-of-range message.
+std::string Range_Text(const Field& f) {
+  if (f.Type == Field::Kind::Int) {
+    const std::string b = Bound_Text(std::min(f.Limit, k_Max_Int_Input));
+    return "a whole number from -" + b + " to " + b;
+  }
+  return "0 or a number of magnitude " + Bound_Text(k_Min_Real_Input) + " to " + Bound_Text(f.Limit);
 }
 
 std::string Quoted_Line(const ProblemModel& m) { return "          \"" + m.In.Line + "\""; }
@@ -164,18 +191,29 @@ bool Read_Fields(ProblemModel& m, std::initializer_list<Field> fields, std::stri
       return false;
     }
     const std::string& t = tok[next++];
-    bool ok = true;
+    Parsed result = Parsed::Ok;
     switch (f.Type) {
       case Field::Kind::Int:
-        ok = Parse_Int(t, *static_cast<int*>(f.Target));
+        result = Parse_Int(t, f.Limit, *static_cast<int*>(f.Target));
         break;
       case Field::Kind::Real:
-        ok = Parse_Real(t, *static_cast<double*>(f.Target));
+        result = Parse_Real(t, f.Limit, *static_cast<double*>(f.Target));
         break;
       case Field::Kind::Word:
         *static_cast<std::string*>(f.Target) = t;
         break;
     }
+    if (result == Parsed::Out_Of_Range) {
+      Input_Error_Block(m, k_Inp_Value_Out_Of_Range,
+                        {"The value \"" + t + "\" in " + Where(m) + " is out of range.",
+                         "Expected: " + std::string(what) + ".",
+                         "Accepted for value " + Fmt_I(static_cast<long long>(next), 0) + " of the line: " +
+                             Range_Text(f) + ".",
+                         "The line reads:", Quoted_Line(m)},
+                        "Enter a value within the accepted range.");
+      return false;
+    }
+    const bool ok = result == Parsed::Ok;
     if (ok) continue;
     const bool word = (t[0] >= 'A' && t[0] <= 'Z') || (t[0] >= 'a' && t[0] <= 'z');
     if (m.In.LineNumber > expected_line && word) {

@@ -4,7 +4,9 @@
 ** A free-format read takes numbers separated by blanks or commas (a "D"
 ** exponent is accepted). A read that fails writes a numbered input-error block
 ** naming the line number, the section and what was expected, calls Stop_Run,
-** and returns false; the caller returns at once. */
+** and returns false; the caller returns at once. Every number read has a
+** range (input error 76 beyond it), so no input value is infinite, NaN or
+** too large to compute with. */
 #ifndef TULVO_INPUT_READER_H
 #define TULVO_INPUT_READER_H
 
@@ -18,13 +20,32 @@ namespace tulvo {
 
 struct ProblemModel;
 
-// One value to read: an integer, a real or a word (text token).
+// The largest magnitude a real input value may have. It lies far above any
+// quantity a pile problem gives in its input units (stresses and moduli in
+// psf or kPa up to about 1e10, forces up to about 1e9 lb, bending stiffness of
+// the largest piles about 1e16 lb-in^2), and far enough below the range of
+// double precision that products and powers of several input values stay
+// finite, so no value that passes it can make a result infinite or NaN.
+constexpr double k_Max_Real_Input = 1e18;
+// The smallest nonzero magnitude of a real input value: a smaller one is a
+// slip of the exponent, and its reciprocal would leave double precision.
+constexpr double k_Min_Real_Input = 1e-30;
+// Lengths, depths and section dimensions (feet, metres, inches or mm): a
+// bound that keeps the pile length and depths within their report fields.
+constexpr double k_Max_Length_Input = 1e5;
+// An integer input value is a 32-bit integer; larger ones are out of range.
+constexpr double k_Max_Int_Input = 2147483647.0;
+
+// One value to read: an integer, a real or a word (text token). A number
+// whose magnitude is above Limit (or, for a real, nonzero and below
+// k_Min_Real_Input) is refused as out of range with input error 76.
 struct Field {
   enum class Kind { Int, Real, Word } Type;
   void* Target;
-  Field(int& v) : Type(Kind::Int), Target(&v) {}
-  Field(double& v) : Type(Kind::Real), Target(&v) {}
-  Field(std::string& v) : Type(Kind::Word), Target(&v) {}
+  double Limit;
+  Field(int& v, double limit = k_Max_Int_Input) : Type(Kind::Int), Target(&v), Limit(limit) {}
+  Field(double& v, double limit = k_Max_Real_Input) : Type(Kind::Real), Target(&v), Limit(limit) {}
+  Field(std::string& v) : Type(Kind::Word), Target(&v), Limit(0.0) {}
 };
 
 // Longest physical line of an input file that is taken in; no real deck comes
@@ -50,7 +71,8 @@ bool Next_Line(ProblemModel& m, std::string_view expected);
 // otherwise they must all stand on the one line. Values after the last one
 // wanted are ignored. A value missing where it was expected is input error
 // 33 naming that line, also when the read went on to a later line and found
-// something that is not a value there.
+// something that is not a value there. A value beyond the range of its
+// field is input error 76 naming the line, the field and the range.
 bool Read_Fields(ProblemModel& m, std::initializer_list<Field> fields, std::string_view what,
                  bool may_continue = false);
 

@@ -619,8 +619,10 @@ const Bad_Input_Row k_Bad_Rows[] = {
      "The curvature of point 1 of user curve 1 of pile section 1 is zero in line 11"},
     {"user_curve_zero_moment_gives_zero_ei", Replace_Line(Replace_Line(k_User, 3, "-13"), 10, "0"), 138,
      "          gives a zero or unbounded bending stiffness or curvature."},
-    {"user_curve_overflowing_curvature", Replace_Line(Replace_Line(k_User, 12, "1e300"), 13, "1e-300"), 138,
-     "Problem:  The values of point 2 of user curve 1 of pile section 1 in line 13 of the input data file (section SECTIONS)"},
+    // A moment and curvature whose ratio would overflow are refused at the
+    // moment already: it lies beyond the range of a real input value.
+    {"user_curve_overflowing_curvature", Replace_Line(Replace_Line(k_User, 12, "1e300"), 13, "1e-300"), 176,
+     "Problem:  The value \"1e300\" in line 12 of the input data file (section SECTIONS) is out of range."},
     {"elastic_modulus_zero", Lines({"1", "1", "11", "25", "2", "0"}), 174,
      "Problem:  The elastic modulus = 0.0 of pile section 1 in line 6 of the input data file (section SECTIONS)"},
     {"elastic_shape_unknown", Lines({"1", "1", "11", "25", "7"}), 157,
