@@ -175,7 +175,7 @@ std::vector<Error_Row> Error_Rows() {
        {"**** Input Data Error No. 28 ****", "Number of cycles of loading = 0", "**** Input Data Error No. 22 ****",
         "loading was specified as            0 (must range from 2 to 5000)."},
        "", false},
-      {"cycles_far_below_zero", {.Options = "Loading CYCLIC\n-1e300\n"}, {}, 122,
+      {"cycles_far_below_zero", {.Options = "Loading CYCLIC\n-1e9\n"}, {}, 122,
        {"**** Input Data Error No. 28 ****", "**** Input Data Error No. 22 ****"}, "", false},
       {"cycles_above_5000", {.Options = "Loading CYCLIC\n6000\n"}, {}, 128,
        {"**** Input Data Error No. 28 ****", "are outside the valid range of 2 to 5,000.",
