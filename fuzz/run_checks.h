@@ -1,6 +1,6 @@
 /* run_checks.h - what every finished run promises, checked from its files.
-** Used after each run by the fuzz target (which traps on a broken promise) and
-** by the regression test of the inputs the fuzzer found. */
+** Used after each run by the fuzz target, which traps on a broken promise; a
+** regression test of an input the fuzzer found can check the same promises. */
 #ifndef TULVO_FUZZ_RUN_CHECKS_H
 #define TULVO_FUZZ_RUN_CHECKS_H
 
