@@ -8,15 +8,25 @@
 ** block as the engine recorded it in the error block file. A file that does
 ** not begin with the format token is analysed by nobody: the engine ends such
 ** a run normally, so the program checks the token itself and says so.
-** The user's input data file is only read; the engine works on the copy. */
+** The user's input data file is only read; the engine works on the copy.
+** A run directory may be reused: before the run every file the run writes is
+** removed, and the program's own files are created anew without following a
+** symbolic link, so that a link (or a second hard link) left at one of those
+** names never leads a run to replace the file it points to. */
 #include "cli/cli.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <new>
 #include <ostream>
 #include <string_view>
 #include <system_error>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/driver.h"
 #include "engine/errors.h"
@@ -36,6 +46,11 @@ constexpr const char* k_Run_Dir_Suffix = "_run";
 constexpr int32_t k_Internal_Status = 999;  // run code of the engine's internal error
 constexpr const char* k_Default_User = "unknown";
 constexpr const char* k_Default_Company = "unknown";
+// Longest part of the input's stem used in the names the program makes, in
+// bytes: the longest of them, a moment-curvature name (stem, "_mc_0001.txt"),
+// then stays well within the engine's 256 characters for a name and the
+// file system's 255 bytes for one path component.
+constexpr size_t k_Max_Stem_Length = 200;
 
 constexpr std::string_view k_Usage_Line = "Usage: tulvo [options] INPUT_FILE";
 
@@ -57,7 +72,7 @@ Options:
       --version         show the version and exit
 
 Files in the run directory (STEM is the name of INPUT_FILE without its
-extension, EXT its extension):
+extension, cut to its first 200 bytes, EXT its extension):
   STEM.EXT                  copy of the input data file (STEM_input.EXT when
                             STEM.EXT is one of the names below)
   NAMES.DAT                 run control file: names of the input, report, plot
@@ -74,6 +89,8 @@ extension, EXT its extension):
                             message file was open
   ERRBLOCK.TXT              the error's text after a run that ended with an
                             error
+Every one of these files is removed before a run and written anew; a symbolic
+link at one of these names is removed, never followed.
 
 Output: one line with the outcome of the run, then the paths of the report,
 plot and run message files, one a line; after an error, the error's text;
@@ -172,11 +189,22 @@ std::string Lower(std::string_view s) {
   return r;
 }
 
+// The input's stem, cut to k_Max_Stem_Length bytes without splitting a UTF-8
+// character.
+std::string Short_Stem(const fs::path& input) {
+  std::string stem = input.stem().string();
+  if (stem.size() <= k_Max_Stem_Length) return stem;
+  size_t n = k_Max_Stem_Length;
+  while (n > 0 && (static_cast<unsigned char>(stem[n]) & 0xC0) == 0x80) --n;
+  stem.resize(n);
+  return stem;
+}
+
 // Output names come from the stem of the input; the copy of the input keeps
 // its own name unless that name is one the run itself writes (compared
 // without regard to case, as on a file system that ignores it).
 RunFiles Name_Run_Files(const fs::path& input) {
-  const std::string stem = input.stem().string();
+  const std::string stem = Short_Stem(input);
   RunFiles f{input.filename().string(), stem + k_Report_Extension, stem + k_Plot_Extension,
              stem + k_Run_Message_Extension};
   const std::string taken[] = {k_Run_Control_File, k_Name_List_File, k_Early_Message_File, k_Error_Block_File,
@@ -194,11 +222,35 @@ std::string Moment_Curvature_File_Name(const std::string& stem, int k) {
   return stem + "_mc_" + Fmt_I_Zero(k, 4) + ".txt";
 }
 
-bool Write_Text_File(const fs::path& p, const std::string& text) {
-  std::ofstream f(p, std::ios::out | std::ios::binary | std::ios::trunc);
-  f << text;
-  f.close();
-  return !f.fail();
+// Removes whatever is at p unless it is a directory (a symbolic link itself,
+// not its target). False when something is left that is not a directory.
+bool Remove_Non_Directory(const fs::path& p) {
+  std::error_code ec;
+  const fs::file_status st = fs::symlink_status(p, ec);
+  if (ec || !fs::exists(st) || fs::is_directory(st)) return true;
+  return fs::remove(p, ec) && !ec;
+}
+
+// Writes `bytes` to a new file p: what was at p is removed first and the file
+// is created exclusively, without following a symbolic link, so the bytes
+// land in no other file.
+bool Write_New_File(const fs::path& p, const std::string& bytes) {
+  if (!Remove_Non_Directory(p)) return false;
+  const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  bool ok = true;
+  for (size_t done = 0; ok && done < bytes.size();) {
+    const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (w > 0) done += static_cast<size_t>(w);
+    else ok = w < 0 && errno == EINTR;
+  }
+  return ::close(fd) == 0 && ok;
+}
+
+bool Read_Whole_File(const fs::path& p, std::string& bytes) {
+  std::ifstream in(p, std::ios::in | std::ios::binary);
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad() && in.is_open();
 }
 
 bool Same_File(const fs::path& a, const fs::path& b) {
@@ -206,42 +258,53 @@ bool Same_File(const fs::path& a, const fs::path& b) {
   return fs::exists(b, ec) && fs::equivalent(a, b, ec);
 }
 
+// True when b is the file a itself, not a symbolic link to it.
+bool Same_File_Not_Link(const fs::path& a, const fs::path& b) {
+  std::error_code ec;
+  return !fs::is_symlink(b, ec) && Same_File(a, b);
+}
+
 // Creates the run directory and writes the copy of the input, "NAMES.DAT" and
-// the list of moment-curvature file names; removes the early-message and
-// error block files left by an earlier run so that only this run's can be found.
+// the list of moment-curvature file names. Every file the engine writes there
+// (report, plot, run messages, moment-curvature files, early-message and
+// error block files) is removed first: a symbolic link at such a name is not
+// followed, and only this run's files can be found afterwards. A directory at
+// such a name is left for the engine to report.
 // Returns the problem, empty when none.
 std::string Prepare_Run_Directory(const CliOptions& o, const fs::path& run_dir, const RunFiles& f) {
   std::error_code ec;
   fs::create_directories(run_dir, ec);
   if (ec || !fs::is_directory(run_dir, ec)) return "cannot create the run directory " + run_dir.string();
 
+  const std::string stem = Short_Stem(o.Input);
+  std::vector<std::string> written = {k_Run_Control_File, k_Name_List_File, k_Early_Message_File,
+                                      k_Error_Block_File, f.Report,         f.Plot,
+                                      f.RunMessages};
+  for (int k = 1; k <= k_Max_MEI_File_Names; ++k) written.push_back(Moment_Curvature_File_Name(stem, k));
   // When the run directory is the input's own folder, no file the run writes
   // may be the input itself.
-  const std::string stem = o.Input.stem().string();
-  const std::string written[] = {k_Run_Control_File, k_Name_List_File,  k_Early_Message_File, k_Error_Block_File,
-                                 f.Report,           f.Plot,            f.RunMessages,        Moment_Curvature_File_Name(stem, 1)};
   for (const std::string& w : written) {
-    if (Same_File(o.Input, run_dir / w))
+    if (Same_File_Not_Link(o.Input, run_dir / w))
       return "the run would overwrite the input data file " + o.Input.string() + "; choose another run directory";
+  }
+  for (const std::string& w : written) {
+    if (!Remove_Non_Directory(run_dir / w)) return "cannot remove " + (run_dir / w).string();
   }
 
   const fs::path copy = run_dir / f.Input;
-  if (!Same_File(o.Input, copy)) {
-    fs::copy_file(o.Input, copy, fs::copy_options::overwrite_existing, ec);
-    if (ec) return "cannot copy the input data file to " + copy.string() + ": " + ec.message();
+  if (!Same_File_Not_Link(o.Input, copy)) {
+    std::string bytes;
+    if (!Read_Whole_File(o.Input, bytes) || !Write_New_File(copy, bytes))
+      return "cannot copy the input data file to " + copy.string();
   }
   const std::string names = f.Input + "\n" + f.Report + "\n" + f.Plot + "\n" + f.RunMessages + "\n" + o.User +
                             "\n" + o.Company + "\n";
-  if (!Write_Text_File(run_dir / k_Run_Control_File, names))
+  if (!Write_New_File(run_dir / k_Run_Control_File, names))
     return "cannot write " + (run_dir / k_Run_Control_File).string();
   std::string list;
   for (int k = 1; k <= k_Max_MEI_File_Names; ++k) list += Moment_Curvature_File_Name(stem, k) + "\n";
-  if (!Write_Text_File(run_dir / k_Name_List_File, list))
+  if (!Write_New_File(run_dir / k_Name_List_File, list))
     return "cannot write " + (run_dir / k_Name_List_File).string();
-  for (const char* stale : {k_Early_Message_File, k_Error_Block_File}) {
-    fs::remove(run_dir / stale, ec);
-    if (ec) return "cannot remove " + (run_dir / stale).string();
-  }
   return "";
 }
 
@@ -350,7 +413,7 @@ int Run_Cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     err << "tulvo: the name of the input data file must not hold a line break\n";
     return k_Exit_Usage;
   }
-  if (o.RunDir.empty()) o.RunDir = o.Input.parent_path() / (o.Input.stem().string() + k_Run_Dir_Suffix);
+  if (o.RunDir.empty()) o.RunDir = o.Input.parent_path() / (Short_Stem(o.Input) + k_Run_Dir_Suffix);
   const fs::path run_dir = fs::absolute(o.RunDir, ec).lexically_normal();
   if (ec) {
     err << "tulvo: cannot resolve the run directory " << o.RunDir.string() << "\n";

@@ -228,6 +228,116 @@ TEST(CliRun, InputNamedLikeARunFileIsCopiedUnderAnotherNameOrRefusedInPlace) {
   EXPECT_EQ(Read_File(input), "x\n");
 }
 
+// ---------------------------------------------------------------- reused run directory
+
+struct Link_Row {
+  const char* name;
+  const char* deck;    // under examples/, or "" for a file that is no deck
+  const char* target;  // name in the run directory that points at the precious file
+  bool hard;           // a second hard link instead of a symbolic link
+};
+
+const Link_Row k_Link_Rows[] = {
+    {"report", "", "deck.lp9o", false},
+    {"plot", "", "deck.lp9p", false},
+    {"run_messages", "", "deck.lp9r", false},
+    {"run_control_file", "", "NAMES.DAT", false},
+    {"name_list", "", "M_vs_EI_report_names.txt", false},
+    {"input_copy", "", "deck.dat", false},
+    {"moment_curvature_file", "ei_only_shaft_us.dat", "deck_mc_0001.txt", false},
+    {"report_hard_link", "", "deck.lp9o", true},
+};
+
+class CliReusedRunDir : public testing::TestWithParam<Link_Row> {};
+
+TEST_P(CliReusedRunDir, LinkInRunDirectoryLeavesItsTargetUntouched) {
+  const Link_Row& row = GetParam();
+  Temp_Dir dir;
+  const fs::path input = dir / "deck.dat";
+  const std::string deck = *row.deck ? Read_File(Source_Path(std::string("examples/") + row.deck)) : "x\n";
+  Write_File(input, deck);
+  const std::string precious = "keep me\n";
+  Write_File(dir / "precious.txt", precious);
+  fs::create_directories(dir / "run");
+  if (row.hard) fs::create_hard_link(dir / "precious.txt", dir / "run" / row.target);
+  else fs::create_symlink("../precious.txt", dir / "run" / row.target);
+
+  const Cli_Result r = Cli({"-o", (dir / "run").string(), input.string()});
+  EXPECT_LE(r.Exit, k_Exit_Input_Error) << r.Out << r.Err;  // a deck, or nothing analysed
+  EXPECT_EQ(Read_File(dir / "precious.txt"), precious);
+  EXPECT_FALSE(fs::is_symlink(dir / "run" / row.target));
+  // The run's own file stands in its place when the run writes it.
+  if (fs::exists(dir / "run" / row.target)) {
+    EXPECT_FALSE(fs::equivalent(dir / "precious.txt", dir / "run" / row.target));
+  }
+  if (!*row.deck) {
+    EXPECT_EQ(Read_File(dir / "run" / "deck.dat"), deck);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CliReusedRunDir, testing::ValuesIn(k_Link_Rows),
+                         [](const testing::TestParamInfo<Link_Row>& i) { return std::string(i.param.name); });
+
+TEST(CliRun, StaleMomentCurvatureFileOfAnEarlierRunIsRemoved) {
+  Temp_Dir dir;
+  const fs::path input = dir / "deck.dat";
+  Write_File(input, "x\n");
+  fs::create_directories(dir / "run");
+  Write_File(dir / "run" / "deck_mc_0007.txt", "old\n");
+  ASSERT_EQ(Cli({"-o", (dir / "run").string(), input.string()}).Exit, k_Exit_Input_Error);
+  EXPECT_FALSE(fs::exists(dir / "run" / "deck_mc_0007.txt"));
+}
+
+// ---------------------------------------------------------------- long input names
+
+struct Stem_Row {
+  const char* name;
+  std::string stem;
+  std::string short_stem;  // the stem in the names the program makes
+};
+
+const Stem_Row k_Stem_Rows[] = {
+    {"ascii_250", std::string(250, 'p'), std::string(200, 'p')},
+    {"ascii_245", std::string(245, 'q'), std::string(200, 'q')},
+    // Two-byte characters after one ASCII letter: byte 200 is the second
+    // byte of a character, so the cut goes back to 199 bytes.
+    {"utf8_cut_before_character", "a" + [] {
+       std::string s;
+       for (int i = 0; i < 120; ++i) s += "\xC3\xA9";
+       return s;
+     }(),
+     "a" + [] {
+       std::string s;
+       for (int i = 0; i < 99; ++i) s += "\xC3\xA9";
+       return s;
+     }()},
+};
+
+class CliLongStem : public testing::TestWithParam<Stem_Row> {};
+
+TEST_P(CliLongStem, GeneratedNamesStayWithinTheNameLengthAndTheDeckRuns) {
+  const Stem_Row& row = GetParam();
+  Temp_Dir dir;
+  const fs::path input = dir / (row.stem + ".dat");
+  Write_File(input, Read_File(Source_Path("examples/ei_only_shaft_us.dat")));
+  const Cli_Result r = Cli({input.string()});
+  EXPECT_LE(r.Exit, k_Exit_Warnings) << r.Out << r.Err;
+  const fs::path run = dir / (row.short_stem + "_run");
+  ASSERT_TRUE(fs::is_directory(run));
+  const std::vector<std::string> names = Read_Lines(run / "NAMES.DAT");
+  ASSERT_EQ(names.size(), 6u);
+  EXPECT_EQ(names[0], row.stem + ".dat");
+  EXPECT_EQ(names[1], row.short_stem + ".lp9o");
+  const std::vector<std::string> mc = Read_Lines(run / "M_vs_EI_report_names.txt");
+  ASSERT_FALSE(mc.empty());
+  EXPECT_EQ(mc.front(), row.short_stem + "_mc_0001.txt");
+  for (const std::string& n : mc) ASSERT_LE(n.size(), 256u) << n;
+  EXPECT_TRUE(fs::is_regular_file(run / mc.front()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CliLongStem, testing::ValuesIn(k_Stem_Rows),
+                         [](const testing::TestParamInfo<Stem_Row>& i) { return std::string(i.param.name); });
+
 // ---------------------------------------------------------------- error text
 
 // The example deck with one text replaced, so that it stops with one error.
