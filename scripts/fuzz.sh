@@ -20,5 +20,7 @@ trap 'rm -rf "$work"' EXIT
 cp fuzz/corpus/* "$work/"
 cp examples/*.dat "$work/"
 mkdir -p build-fuzz/findings
-./build-fuzz/fuzz/tulvo_input_fuzzer "$work" -dict=fuzz/tulvo.dict -max_total_time="$seconds" -max_len=8192 \
+# The target makes its run directory under TMPDIR: keep it inside the work folder.
+mkdir -p "$work/tmp"
+TMPDIR="$work/tmp" ./build-fuzz/fuzz/tulvo_input_fuzzer "$work" -dict=fuzz/tulvo.dict -max_total_time="$seconds" -max_len=8192 \
   -timeout=20 -rss_limit_mb=4096 -artifact_prefix=build-fuzz/findings/ -print_final_stats=1
