@@ -16,11 +16,11 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYP
   -DTULVO_FUZZ=ON -DTULVO_TESTS=OFF -DTULVO_SANITIZE=ON "${launcher[@]}"
 cmake --build build-fuzz -j2 --target tulvo_input_fuzzer
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+# The target makes its run directory under TMPDIR: a folder of its own, removed with the corpus copy.
+run_tmp="$(mktemp -d)"
+trap 'rm -rf "$work" "$run_tmp"' EXIT
 cp fuzz/corpus/* "$work/"
 cp examples/*.dat "$work/"
 mkdir -p build-fuzz/findings
-# The target makes its run directory under TMPDIR: keep it inside the work folder.
-mkdir -p "$work/tmp"
-TMPDIR="$work/tmp" ./build-fuzz/fuzz/tulvo_input_fuzzer "$work" -dict=fuzz/tulvo.dict -max_total_time="$seconds" -max_len=8192 \
+TMPDIR="$run_tmp" ./build-fuzz/fuzz/tulvo_input_fuzzer "$work" -dict=fuzz/tulvo.dict -max_total_time="$seconds" -max_len=8192 \
   -timeout=20 -rss_limit_mb=4096 -artifact_prefix=build-fuzz/findings/ -print_final_stats=1
