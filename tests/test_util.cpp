@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cctype>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <random>
 #include <sstream>
 
@@ -61,7 +62,15 @@ int Run_Input(const fs::path& dir, const std::string& input_text, int decimal_mo
   Write_File(dir / "NAMES.DAT", "input.dat\nreport.txt\nplot.txt\nmessages.txt\nTest User\nTest Company\n");
   Write_File(dir / "M_vs_EI_report_names.txt", name_list);
   Write_File(dir / "input.dat", input_text);
-  return Run_Engine(dir, k_Interface_Version, decimal_mode);
+  const int code = Run_Engine(dir, k_Interface_Version, decimal_mode);
+  // Whatever a test runs, no report or plot record may hold a number that is
+  // not finite: a front end or an engineer would take it for a result.
+  for (const char* name : {"report.txt", "plot.txt"}) {
+    if (!fs::exists(dir / name)) continue;
+    for (const std::string& line : Non_Finite_Lines(Read_Lines(dir / name)))
+      ADD_FAILURE() << name << " holds a number that is not finite: " << line;
+  }
+  return code;
 }
 
 std::unique_ptr<ProblemModel> Model_Reading(const fs::path& dir, const std::string& text) {
