@@ -127,6 +127,22 @@ void Modulus_NaN_Error(ProblemModel& m, Variant v, bool limiting, int node) {
   m.ErrorNumber = 200 + n;
 }
 
+// Runtime error 37 (report only; ErrorNumber set directly): the strength is
+// not a number, so no row of the default e50 table fits it. The block says so,
+// so that the error is never reported by its number alone.
+void Strength_NaN_Error(ProblemModel& m, Variant v) {
+  Begin_Error_Block(m);
+  Write_Text_Line(m.Report, "**** Runtime Error No. " + Fmt_I(k_Run_Soft_Clay_Strength_NaN, 0) + " ****");
+  Write_Empty_Lines(m.Report, 1);
+  Write_Text_Line(m.Report, std::string("The shear strength computed in ") +
+                                (v == Variant::API ? "API soft clay" : "soft clay") + " at depth " +
+                                Fmt_F(m.PY.Curve.X, 0, 3, m.Report.DecimalSeparator) +
+                                " is not-a-number, so no default value of Epsilon_50 can be chosen for it.");
+  Write_Empty_Lines(m.Report, 1);
+  Write_Text_Line(m.Report, "This problem is usually due to a required soil property equal to zero.");
+  m.ErrorNumber = 200 + k_Run_Soft_Clay_Strength_NaN;
+}
+
 // The sloping-ground factor for the sign of the deflection and of the slope.
 double Slope_Factor(double y_s, double theta, double F1, double F2) {
   if (y_s > k_Sign_Dead_Band) {
@@ -169,7 +185,7 @@ bool Compute_Station(ProblemModel& m, int a, int j, int first, Variant v, Statio
   if (s.e50 <= 0.0) {
     s.e50 = Default_E50(s.c, si);
     if (s.e50 == 0.0) {
-      m.ErrorNumber = 200 + k_Run_Soft_Clay_Strength_NaN;
+      Strength_NaN_Error(m, v);
       return false;
     }
   }

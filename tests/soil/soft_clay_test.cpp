@@ -438,7 +438,7 @@ const NaN_Row k_NaN_Rows[] = {
     {"api_soft_clay_limiting_modulus", 2, 0.02, 0.0, 235,
      "The default value of soil modulus computed in API soft clay is not-a-number for node number 1"},
     {"api_soft_clay_curve_modulus", 2, 0.02, 1.0, 236, "**** Runtime Error No 36. ****"},
-    {"no_default_e50_for_the_strength", 1, 0.0, 0.0, 237, ""},
+    {"no_default_e50_for_the_strength", 1, 0.0, 0.0, 237, "**** Runtime Error No. 37 ****"},
 };
 
 class Not_A_Number : public testing::TestWithParam<NaN_Row> {};
@@ -458,11 +458,9 @@ TEST_P(Not_A_Number, EndsTheRunWithItsRuntimeError) {
   Compute_PY_Curves(*m, 1);
   EXPECT_EQ(m->ErrorNumber, r.Error_Number);
   const std::string report = test::Finish_Report(*m);
-  if (*r.Report_Line != '\0') {
-    EXPECT_TRUE(Contains_Line(test::Read_Lines(d / "report.txt"), r.Report_Line)) << report;
-  } else {
-    EXPECT_FALSE(Contains_Text(report, "Runtime Error")) << report;  // no block of its own
-  }
+  EXPECT_TRUE(Contains_Line(test::Read_Lines(d / "report.txt"), r.Report_Line)) << report;
+  // Every error leaves a block that the command-line program can print.
+  EXPECT_NE(Take_Error_Block(*m).find("Runtime Error No"), std::string::npos);
   EXPECT_FALSE(Contains_Text(report, "ended prematurely"));
 }
 
