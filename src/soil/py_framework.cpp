@@ -25,6 +25,9 @@ namespace tulvo {
 // ---- the criterion routines, one file each ----
 void PY_Soft_Clay(ProblemModel& m, int a);      // soft_clay.cpp
 void PY_API_Soft_Clay(ProblemModel& m, int a);  // soft_clay.cpp
+void PY_Stiff_Clay_Free_Water(ProblemModel& m, int a);     // stiff_clay.cpp
+void PY_Stiff_Clay_No_Free_Water(ProblemModel& m, int a);  // stiff_clay.cpp
+void PY_Stiff_Clay_With_K(ProblemModel& m, int a);         // stiff_clay.cpp
 void PY_Sand(ProblemModel& m, int a);              // sand.cpp
 void PY_API_Sand(ProblemModel& m, int a);          // sand.cpp
 void PY_Piedmont(ProblemModel& m, int a);          // piedmont_loess.cpp
@@ -60,9 +63,9 @@ constexpr Criterion_Row k_Criteria[k_Number_Of_Criteria + 1] = {
     {nullptr, Rock_Role::None, false},              // 0: no criterion
     {PY_Soft_Clay, Rock_Role::Soil, true},          // 1 "SoftClay"
     {PY_API_Soft_Clay, Rock_Role::Soil, true},      // 2 "SoftClyJ"
-    {nullptr, Rock_Role::Soil, true},               // 3 "StfClyBW"  PY_Stiff_Clay_Free_Water
-    {nullptr, Rock_Role::Soil, true},               // 4 "StfClyAW"  PY_Stiff_Clay_No_Free_Water
-    {nullptr, Rock_Role::Soil, true},               // 5 "StfClyAK"  PY_Stiff_Clay_With_K
+    {PY_Stiff_Clay_Free_Water, Rock_Role::Soil, true},     // 3 "StfClyBW"
+    {PY_Stiff_Clay_No_Free_Water, Rock_Role::Soil, true},  // 4 "StfClyAW"
+    {PY_Stiff_Clay_With_K, Rock_Role::Soil, true},         // 5 "StfClyAK"
     {PY_Sand, Rock_Role::Soil, true},               // 6 "Sand    "
     {PY_API_Sand, Rock_Role::Soil, true},           // 7 "API Sand"
     {nullptr, Rock_Role::Soil, true},               // 8 "Liq Sand"  PY_Liquefied_Sand

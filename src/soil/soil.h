@@ -50,6 +50,8 @@ constexpr int k_Inp_Below_Strength_Data = 5;       // fn_c below the deepest poi
 constexpr int k_Inp_Sand_Friction = 8;             // friction angle 0 in a "Sand    " layer
 constexpr int k_Inp_Sand_Slope = 9;                // "Sand    ": effective slope not flatter than the friction angle
 constexpr int k_Inp_Soft_Clay_Cohesion = 12;       // c <= 0 inside a "SoftClay" layer
+constexpr int k_Inp_Stiff_Clay_Cohesion = 13;      // c < 1e-10 inside a "StfClyAW" or "StfClyAK" layer
+constexpr int k_Inp_Stiff_Clay_Water_Cohesion = 14;  // c < 1e-10 inside a "StfClyBW" layer
 constexpr int k_Inp_Below_Unit_Weight_Data = 15;   // fn_Gamma_Avg below the deepest point
 constexpr int k_Inp_PY_Y_Multiplier = 44;          // a y-multiplier of the modifier table <= 0
 constexpr int k_Inp_Clay_Slope = 51;               // effective slope >= 45 degrees in a clay layer
