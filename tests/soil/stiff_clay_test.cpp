@@ -457,6 +457,67 @@ TEST(StiffClay, ModulusThatIsNotFiniteEndsTheRun) {
   EXPECT_TRUE(Contains_Text(report, "**** Runtime Error No. 28 ****")) << report;
 }
 
+// ---------------------------------------------------------------- layering
+
+// "StfClyAW" of 1000 psf from 0 to 10 ft over "StfClyAK" of 2000 psf, both
+// 60 pcf. Layer 1: pu = 3 c b + (gamma b + 0.5 c) z = 500 + 4.3055556 z lb/in
+// (below 9 c b = 1500 down to 232 in). Its integral over 0..120 in is
+// 60000 + 31000 = 91000 lb, but Simpson's last ordinate takes the strength at
+// the interface, the mean 1500 psf: p = 750 + 100 + 625 = 1475 in place of
+// 1016.667, adding (1.2/3)(458.333) = 183.333: F0 = 91183.333 lb.
+// Layer 2 in a uniform soil of its own: p = 1000 + 7.7777778 z, so
+// 1000 z + 3.8888889 z^2 = 91183.333 gives z_eq(top) = 71.372951 in.
+// At 15 ft: z_eq = 131.372951 in, pct = (72 + 65.686476)(13.888889) +
+// 0.0347222 (180)(24) = 2062.3122 < 9 c b = 3000; p(y50 = 0.3 in) = 1031.1561.
+TEST(StiffClayLayering, LowerLayerTakesTheHandEquivalentDepth) {
+  test::Temp_Dir d;
+  auto m = test::PY_Model(d, test::PY_Input("2\n4 0 10\n60 1000 0.005\n60 1000 0.005\n"
+                                            "5 10 60\n60 2000 0.005 1000\n60 2000 0.005 1000\n",
+                                            60));
+  test::Place_Nodes(*m, 60);
+  Compute_Layering_Correction(*m);
+  ASSERT_EQ(m->ErrorNumber, 0) << test::Finish_Report(*m);
+  // The march steps 1 cm and interpolates the crossing linearly.
+  EXPECT_NEAR(m->Layers[2].EquivalentDepthTop, 71.372951, 1e-3);
+  const int i = test::Node_At(*m, 180.0);
+  m->Nodes.Y[i] = 0.3;
+  Compute_PY_Curves(*m, 1);
+  ASSERT_EQ(m->ErrorNumber, 0) << test::Finish_Report(*m);
+  EXPECT_TRUE(Near(m->Nodes.Es[i] * 0.3, 1031.1560814, 1e-5)) << m->Nodes.Es[i] * 0.3;
+}
+
+// A pile head 5 ft above the ground gives at 10 ft below the head the
+// curve the hand case gives at 5 ft below a head at the ground.
+struct Head_Row {
+  const char* Name;
+  const char* Code_And_Lines;  // criterion code, then the property lines
+  double Y_in;
+  double P_hand;
+};
+
+const Head_Row k_Head_Rows[] = {
+    {"bw", "3 5 65\n60 2000 0.005 1000\n60 2000 0.005 1000\n", 0.2126384775, 1644.40940524},
+    {"aw", "4 5 65\n60 2000 0.005\n60 2000 0.005\n", 0.3, 733.33333333},
+    {"ak", "5 5 65\n60 2000 0.005 1000\n60 2000 0.005 1000\n", 0.001, 60.0},
+};
+
+class Stiff_Clay_Head_Above_Ground : public testing::TestWithParam<Head_Row> {};
+
+TEST_P(Stiff_Clay_Head_Above_Ground, GivesTheCurveOfTheDepthBelowGround) {
+  const Head_Row& r = GetParam();
+  test::Temp_Dir d;
+  auto m = test::PY_Model(d, test::PY_Input(std::string("1\n") + r.Code_And_Lines, 65));
+  test::Place_Nodes(*m, 65);
+  const int i = test::Node_At(*m, 120.0);
+  m->Nodes.Y[i] = r.Y_in;
+  Compute_PY_Curves(*m, 1);
+  ASSERT_EQ(m->ErrorNumber, 0) << test::Finish_Report(*m);
+  EXPECT_TRUE(Near(m->Nodes.Es[i] * r.Y_in, r.P_hand, k_Tol_Hand)) << m->Nodes.Es[i] * r.Y_in;
+}
+
+INSTANTIATE_TEST_SUITE_P(StiffClay, Stiff_Clay_Head_Above_Ground, testing::ValuesIn(k_Head_Rows),
+                         [](const testing::TestParamInfo<Head_Row>& i) { return std::string(i.param.Name); });
+
 // ---------------------------------------------------------------- example
 
 // examples/pipe_pile_stiff_clay_us.dat runs end to end. Its first layer is
