@@ -263,6 +263,28 @@ TEST(StiffClayWithK, PrintedCurveIsCappedByTheInitialLine) {
             "Line 7:  Stiff clay w/o free water with k p-y curve depth (in), no. p-y points on curve no. 1");
 }
 
+TEST(StiffClayFreeWater, SiCurveIsPrintedInMetres) {
+  test::Temp_Dir d;
+  auto m = test::PY_Model(d, test::PY_Input("1\n3 0 20\n9 100 0.005 271447.1\n9 100 0.005 271447.1\n", 20, "",
+                                            true, 600));
+  test::Place_Nodes(*m, 40);
+  test::Place_Output_Depths(*m, {1.5});
+  Print_PY_Curves_Of_Layers(*m);
+  ASSERT_EQ(m->ErrorNumber, 0);
+  const std::string report = test::Finish_Report(*m);
+  const auto lines = test::Read_Lines(d / "report.txt");
+  EXPECT_TRUE(Contains_Line(lines, Label_Line("Pile diameter", "     600.000", "mm"))) << report;
+  EXPECT_TRUE(Contains_Line(lines, Label_Line("Undrained cohesion at curve depth", "     100.000", "kPa")));
+  EXPECT_TRUE(Contains_Line(lines, Label_Line("Average Eff. Unit Weight", "     9.00000", "kN/m3")));
+  EXPECT_TRUE(Contains_Line(lines, Label_Line("pct", "     552.600", "kN/m")));
+  const auto plot = test::Read_Lines(d / "plot.txt");
+  ASSERT_EQ(plot.size(), 18u);
+  EXPECT_EQ(plot[0].substr(104), "Line 7:  Stiff clay with free water p-y curve depth (m), no. p-y points on curve no. 1");
+  EXPECT_EQ(plot[3].substr(104), "Line 8(3): y(m),  p(kN/m),  for static stiff clay w/free water");
+  // Point 3 is A y50 = 0.00177199 m with p = 212.34917 kN/m.
+  EXPECT_EQ(plot[3].substr(0, 30), "  0.1771987E-02  0.2123492E+03");
+}
+
 // ---------------------------------------------------------------- defaults
 
 // e50 input as 0 and k as 0 take the defaults of the strength and loading.
@@ -355,6 +377,18 @@ TEST_P(Stiff_Clay_Slope, ScalesTheWedgeResistance) {
   Compute_PY_Curves(*m, 1);
   ASSERT_EQ(m->ErrorNumber, 0);
   EXPECT_TRUE(Near(m->Nodes.Es[i] * std::fabs(r.Y_in), r.P_hand, 1e-6)) << m->Nodes.Es[i] * 0.3;
+}
+
+TEST(StiffClayNoFreeWater, ZeroDeflectionOnSlopingGroundTakesF2) {
+  // The limiting modulus 305555.56 scales with pu = 1466.667 F2.
+  test::Temp_Dir d;
+  auto m = test::PY_Model(d, test::PY_Input(k_AW + "PILE BATTER AND SLOPE\n10\n0\n", 60));
+  test::Place_Nodes(*m, 60);
+  const int i = test::Node_At(*m, 60.0);
+  m->Nodes.Y[i] = 0.0;
+  Compute_PY_Curves(*m, 1);
+  ASSERT_EQ(m->ErrorNumber, 0);
+  EXPECT_TRUE(Near(m->Nodes.Es[i], 370967.056587, 1e-6)) << m->Nodes.Es[i];
 }
 
 INSTANTIATE_TEST_SUITE_P(StiffClay, Stiff_Clay_Slope, testing::ValuesIn(k_Slope_Rows),
