@@ -343,6 +343,24 @@ TEST(CementedSilt, ModulusThatIsNotFiniteEndsTheRun) {
   EXPECT_TRUE(Contains_Line(lines, "Soil modulus Es is not a finite number at node 2")) << report;
 }
 
+// The layering correction integrates A(z/b) min(ps, pd) through a cemented
+// silt layer of the hand soil from 0 to 10 ft: ps = gamma z [z tan(beta)
+// (K0 (sin(beta) tan(phi) (1/cos(alpha) + 1) - tan(alpha)) + Kp tan(alpha))
+// + (Kp - Ka) b] stays below pd down to 120 in (z/b = 5, A = 0.88, A ps =
+// 1607.885 lb/in); with A linear between its table points the integrand is
+// a cubic on each piece, integrated exactly: F1 = 84172.5622 lb. The layer of the same code below
+// starts at the thickness of the one above.
+TEST(CementedSilt, LayeringIntegratesTheFrictionalResistance) {
+  test::Temp_Dir d;
+  auto m = test::PY_Model(d, test::PY_Input("2\n15 0 10\n60 144 35 0 60\n60 144 35 0 60\n"
+                                            "15 10 60\n60 144 35 0 60\n60 144 35 0 60\n", 60));
+  Compute_Layering_Correction(*m);
+  ASSERT_EQ(m->ErrorNumber, 0) << test::Finish_Report(*m);
+  EXPECT_TRUE(Near(m->PY.Layering.F1Integral[1], 84172.5622, 1e-8)) << m->PY.Layering.F1Integral[1];
+  EXPECT_TRUE(m->PY.Layering.b_SameTypeAsAbove[2]);
+  EXPECT_NEAR(m->Layers[2].EquivalentDepthTop, 120.0, 1e-9);
+}
+
 // The example deck runs to the end, and its curve at 1.5 m is the SI hand
 // curve of type 1: ym = 0.01 m at pm, 1.05 yu = 0.023625 m at pu.
 TEST(CementedSilt, ExampleDeckRunsAndPrintsTheHandCurve) {
