@@ -310,6 +310,9 @@ const Error_Row k_Error_Rows[] = {
      "Problem:  A negative or zero value was input for the friction angle for a silt."},
     {"slope_steeper_than_friction", US_Layer("60", "60") + "PILE BATTER AND SLOPE\n40\n0\n", 223,
      "than the angle of friction for cemented silt for layer 1."},
+    // No cohesion at the layer top (allowed there) on a slope as steep as phi.
+    {"cohesionless_top_on_slope_of_phi", "1\n15 0 60\n60 0 35 0 60\n60 0 35 0 60\nPILE BATTER AND SLOPE\n35\n0\n",
+     111, "than the internal friction angle of cohesionless silt."},
     {"slope_of_45_degrees", "1\n15 0 60\n60 144 50 0 60\n60 144 50 0 60\nPILE BATTER AND SLOPE\n45\n0\n", 151,
      "          only for effective slopes of less than 45 degrees."},
 };
