@@ -30,6 +30,7 @@ void PY_Stiff_Clay_No_Free_Water(ProblemModel& m, int a);  // stiff_clay.cpp
 void PY_Stiff_Clay_With_K(ProblemModel& m, int a);         // stiff_clay.cpp
 void PY_Sand(ProblemModel& m, int a);              // sand.cpp
 void PY_API_Sand(ProblemModel& m, int a);          // sand.cpp
+void PY_Cemented_Silt(ProblemModel& m, int a);     // cemented_silt.cpp
 void PY_Piedmont(ProblemModel& m, int a);          // piedmont_loess.cpp
 void PY_Loess(ProblemModel& m, int a);             // piedmont_loess.cpp
 void PY_Elastic_Subgrade(ProblemModel& m, int a);  // subgrade_user.cpp
@@ -75,7 +76,7 @@ constexpr Criterion_Row k_Criteria[k_Number_Of_Criteria + 1] = {
     {PY_Piedmont, Rock_Role::Rock, true},           // 12 "Piedmont"
     {nullptr, Rock_Role::Rock, true},               // 13 "MassRock" PY_Massive_Rock
     {PY_Loess, Rock_Role::Soil, true},              // 14 "KS Loess"
-    {nullptr, Rock_Role::Soil, true},               // 15 "Cem Silt" PY_Cemented_Silt
+    {PY_Cemented_Silt, Rock_Role::Soil, true},      // 15 "Cem Silt"
     {PY_Elastic_Subgrade, Rock_Role::Rock, true},   // 16 "Elast SG"
     {PY_User_Input, Rock_Role::None, true},         // 17 "User p-y"
     {nullptr, Rock_Role::None, false},              // 18 "Frz Soil"

@@ -719,6 +719,15 @@ void PY_Sand(ProblemModel& m, int a) { Sand_Layer(m, a, Variant::Reese); }
 
 void PY_API_Sand(ProblemModel& m, int a) { Sand_Layer(m, a, Variant::API); }
 
+// ---- the wedge and flow resistances, shared with cemented silt ----
+
+void Sand_Wedge_And_Flow(double phi, double gamma, double z, double zeq, double b, double theta, double y_s,
+                         double& pst, double& psd) {
+  const Resistance r = Wedge_And_Flow(Variant::Reese, Earth_Of(phi, theta), gamma, z, zeq, b, theta, y_s);
+  pst = r.pst;
+  psd = r.psd;
+}
+
 // ---- the empirical factors of the "Sand    " criterion ----
 
 void Sand_Polynomial_A_B(double x, bool cyclic, double& A, double& B) {

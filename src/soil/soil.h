@@ -49,11 +49,14 @@ constexpr int k_Inp_Below_Friction_Data = 4;       // fn_Phi below the deepest p
 constexpr int k_Inp_Below_Strength_Data = 5;       // fn_c below the deepest point
 constexpr int k_Inp_Sand_Friction = 8;             // friction angle 0 in a "Sand    " layer
 constexpr int k_Inp_Sand_Slope = 9;                // "Sand    ": effective slope not flatter than the friction angle
+constexpr int k_Inp_Silt_Friction = 10;            // friction angle 0 in a "Cem Silt" layer
+constexpr int k_Inp_Silt_Slope = 11;               // "Cem Silt" without cohesion on a slope as steep as phi
 constexpr int k_Inp_Soft_Clay_Cohesion = 12;       // c <= 0 inside a "SoftClay" layer
 constexpr int k_Inp_Stiff_Clay_Cohesion = 13;      // c < 1e-10 inside a "StfClyAW" or "StfClyAK" layer
 constexpr int k_Inp_Stiff_Clay_Water_Cohesion = 14;  // c < 1e-10 inside a "StfClyBW" layer
 constexpr int k_Inp_Below_Unit_Weight_Data = 15;   // fn_Gamma_Avg below the deepest point
 constexpr int k_Inp_PY_Y_Multiplier = 44;          // a y-multiplier of the modifier table <= 0
+constexpr int k_Inp_Silt_Cohesion = 48;            // c <= 0 inside a "Cem Silt" layer
 constexpr int k_Inp_Clay_Slope = 51;               // effective slope >= 45 degrees in a clay layer
 constexpr int k_Inp_Sand_Negative_K = 52;          // k < 0 at the top or bottom of a sand layer
 constexpr int k_Inp_User_Curve = 54;               // a "User p-y" curve of < 2 points, y not increasing, or y2 = 0
@@ -72,6 +75,8 @@ constexpr int k_Run_Soft_Clay_Es_NaN = 34;
 constexpr int k_Run_API_Soft_Clay_Default_Es_NaN = 35;
 constexpr int k_Run_API_Soft_Clay_Es_NaN = 36;
 constexpr int k_Run_Soft_Clay_Strength_NaN = 37;       // no default e50 for a strength that is not a number
+constexpr int k_Run_Cemented_Silt_Slope = 23;          // "Cem Silt": ground slope steeper than the friction angle
+constexpr int k_Run_Cemented_Silt_Shape = 46;          // "Cem Silt": the curve type cannot be determined
 constexpr int k_Run_Criterion_Not_Available = 58;      // the layer's criterion is not in this build
 // Status of the internal error of fn_c (an interface that cannot be located).
 constexpr int k_Status_Interface_Not_Found = 999;
@@ -208,6 +213,18 @@ void Sand_Polynomial_A_B(double x_over_b, bool cyclic, double& A, double& B);
 // A and B of the "Sand    " criterion interpolated in its table at z/b
 // (beyond 6 the last value; below 0 the first interval extends).
 void Sand_Table_A_B(double x_over_b, bool cyclic, double& A, double& B);
+// Wedge (pst) and flow (psd) resistances of the "Sand    " criterion for a
+// friction angle phi (radians), the average unit weight, depth z, equivalent
+// depth zeq, width b, effective slope theta and the deflection y_s that
+// picks the side of a sloping ground.
+void Sand_Wedge_And_Flow(double phi, double gamma, double z, double zeq, double b, double theta, double y_s,
+                         double& pst, double& psd);
+// The unscaled "Cem Silt" curve p at deflection y >= 0 for the ultimate
+// resistance pu, the resistance pm at b/60, the width b, the depth z below
+// the ground surface and the initial modulus kz. type: 1 (initial line,
+// parabola, line), 2 (tri-linear), 3 (bi-linear) or 0 (no resistance: no
+// initial modulus or no soil above). Returns false when no type fits.
+bool Cemented_Silt_Curve(double pu, double pm, double b, double z, double kz, double y, double& p, int& type);
 // A_s and A_c of "StfClyBW" at X = z/b.
 void Stiff_Clay_Free_Water_A(double x_over_b, double& A_s, double& A_c);
 

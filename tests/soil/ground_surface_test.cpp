@@ -64,6 +64,15 @@ const Profile_Row k_Profiles[] = {
      false,
      {{14, 0, 6, "60 300", "60 300"}, {6, 6, 70, "60 32 90", "60 32 90"}},
      {1, 8, 20}},
+    // Cemented silt, cyclic: its cohesive term grows with the depth below
+    // the ground, and the curve at the ground surface gives no resistance.
+    {"cemented_silt_cyclic", true, {{15, 0, 70, "60 144 35 0 60", "60 288 35 0 60"}}, {0, 3, 10}},
+    // Cemented silt under sand: the sand integrated above sets its
+    // equivalent depth.
+    {"cemented_silt_under_sand",
+     false,
+     {{6, 0, 6, "60 32 90", "60 32 90"}, {15, 6, 70, "60 144 35 0 60", "60 144 35 0 60"}},
+     {3, 8, 12, 20}},
 };
 
 // The example deck with the profile's layers, the loading kind, the pile
