@@ -237,15 +237,39 @@ std::string Full(double v) {
   return text;
 }
 
-// The soft-clay example with every value converted to SI units.
-std::string Soft_Clay_Input_SI() {
-  const double pcf = k_KN_Per_Lb / (k_M_Per_Ft * k_M_Per_Ft * k_M_Per_Ft), psf = k_KPa_Per_Psi / 144.0;
+// A clay criterion of the soft-clay example's two layers: its code and, for
+// the criteria that take one, the subgrade modulus k (pci; 0: none).
+struct Clay_Kind {
+  const char* name;
+  int code;
+  double k_pci;
+};
+
+// The soft-clay example with the clay layers of another criterion, in US
+// customary units or with every value converted to SI units.
+std::string Clay_Layers(const Clay_Kind& kind, bool si) {
+  const double pcf = si ? k_KN_Per_Lb / (k_M_Per_Ft * k_M_Per_Ft * k_M_Per_Ft) : 1.0;
+  const double psf = si ? k_KPa_Per_Psi / 144.0 : 1.0;
+  const double pci = si ? k_KN_Per_Lb / (k_M_Per_In * k_M_Per_In * k_M_Per_In) : 1.0;
+  const double ft = si ? k_M_Per_Ft : 1.0;
   const auto clay_line = [&](double gamma, double c, const char* e50) {
-    return Full(gamma * pcf) + " " + Full(c * psf) + " " + e50 + "\n";
+    return Full(gamma * pcf) + " " + Full(c * psf) + " " + e50 + (kind.k_pci > 0 ? " " + Full(kind.k_pci * pci) : "") +
+           "\n";
   };
-  const std::string layers = "2\n1 0.0 " + Full(20 * k_M_Per_Ft) + "\n" + clay_line(52.6, 300, "0.02") +
-                             clay_line(52.6, 500, "0.02") + "1 " + Full(20 * k_M_Per_Ft) + " " +
-                             Full(70 * k_M_Per_Ft) + "\n" + clay_line(55, 500, "0.01") + clay_line(55, 1000, "0.01");
+  const std::string code = std::to_string(kind.code) + " ";
+  return "2\n" + code + "0.0 " + Full(20 * ft) + "\n" + clay_line(52.6, 300, "0.02") + clay_line(52.6, 500, "0.02") +
+         code + Full(20 * ft) + " " + Full(70 * ft) + "\n" + clay_line(55, 500, "0.01") + clay_line(55, 1000, "0.01");
+}
+
+const std::string k_Example_Layers =
+    "2\n1 0.0 20.0\n52.6 300 0.02\n52.6 500 0.02\n1 20.0 70.0\n55.0 500 0.01\n55.0 1000 0.01\n";
+
+std::string Clay_Input_US(const Clay_Kind& kind) {
+  return Soft_Clay_Input({{k_Example_Layers, Clay_Layers(kind, false)}});
+}
+
+std::string Clay_Input_SI(const Clay_Kind& kind) {
+  const std::string layers = Clay_Layers(kind, true);
   const std::string shear = Full(20000 * k_KN_Per_Lb), axial = Full(100000 * k_KN_Per_Lb);
   return Soft_Clay_Input({
       {"Units USCS", "Units SI"},
@@ -254,7 +278,7 @@ std::string Soft_Clay_Input_SI() {
       {"60.0\n0\n24.0\n0.5\n36000\n29000000",
        Full(60 * k_M_Per_Ft) + "\n0\n609.6\n12.7\n" + Full(36000 * k_KPa_Per_Psi) + "\n" +
            Full(29e6 * k_KPa_Per_Psi)},
-      {"2\n1 0.0 20.0\n52.6 300 0.02\n52.6 500 0.02\n1 20.0 70.0\n55.0 500 0.01\n55.0 1000 0.01\n", layers},
+      {k_Example_Layers, layers},
       {"1 1 20000 0 100000 1", "1 1 " + shear + " 0 " + axial + " 1"},
       {"2 2 20000 0 100000 1", "2 2 " + shear + " 0 " + axial + " 1"},
       {"1 5.0\n2 10.0\n3 25.0", "1 1.524\n2 3.048\n3 7.62"},
@@ -294,11 +318,14 @@ std::vector<Printed_Number> Spring_Column(const std::vector<std::string>& report
   return springs;
 }
 
-TEST(LateralRunUnits, SoftClayPileGivesTheSameDeflectionAndSpringsInUSAndSIUnits) {
-  const Run_Files us = Run_Lateral(Soft_Clay_Input());
-  const Run_Files si = Run_Lateral(Soft_Clay_Input_SI());
-  ASSERT_EQ(us.code, 0);
-  ASSERT_EQ(si.code, 0);
+class LateralRunUnits : public testing::TestWithParam<Clay_Kind> {};
+
+TEST_P(LateralRunUnits, ClayPileGivesTheSameDeflectionAndSpringsInUSAndSIUnits) {
+  const Run_Files us = Run_Lateral(Clay_Input_US(GetParam()));
+  const Run_Files si = Run_Lateral(Clay_Input_SI(GetParam()));
+  // Strength warnings may differ in code between the systems; no error may.
+  ASSERT_LE(us.code, 0);
+  ASSERT_LE(si.code, 0);
   const double y_us = Report_Value(us.report, "Pile-head deflection             ");
   const double y_si = Report_Value(si.report, "Pile-head deflection             ");
   // Both printed with 8 decimals: half a unit of the last on either side.
@@ -315,6 +342,16 @@ TEST(LateralRunUnits, SoftClayPileGivesTheSameDeflectionAndSpringsInUSAndSIUnits
                 si_k[k].half_unit + us_k[k].half_unit * kn_per_m_per_lb_per_in)
         << "row " << k + 1;
 }
+
+const Clay_Kind k_Clay_Kinds[] = {
+    {"soft_clay", 1, 0.0},
+    {"stiff_clay_with_free_water", 3, 500.0},
+    {"stiff_clay_without_free_water", 4, 0.0},
+    {"stiff_clay_with_k", 5, 500.0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Clays, LateralRunUnits, testing::ValuesIn(k_Clay_Kinds),
+                         [](const testing::TestParamInfo<Clay_Kind>& i) { return std::string(i.param.name); });
 
 }  // namespace
 }  // namespace tulvo::test
