@@ -256,8 +256,7 @@ void Compute_PY_Curves(ProblemModel& m, int i_Iteration) {
   // Every node a criterion set is finite by now. What is left are nodes in
   // no layer (above the ground or below the last layer), which no spring
   // holds: a not-a-number there before the first solution is a modulus never
-  // set, and 0 is the true answer for it. Later iterations keep what the
-  // solver left, which its own check of the deflections reports.
+  // set, and 0 is the true answer for it; later passes find it cleared.
   if (i_Iteration == 1)
     for (int i = 1; i <= last_node; ++i)
       if (std::isnan(m.Nodes.Es[i])) m.Nodes.Es[i] = 0.0;
