@@ -11,6 +11,7 @@
 ** Units: internal units of the run; the report prints lengths in ft or m. */
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "engine/errors.h"
 #include "engine/format.h"
@@ -19,6 +20,7 @@
 #include "model/criteria.h"
 #include "model/problem_model.h"
 #include "soil/soil.h"
+#include "solver/solver.h"
 
 namespace tulvo {
 
@@ -201,7 +203,29 @@ void Thin_Layer_Error(ProblemModel& m, int a) {
   m.ErrorNumber = 200 + k_Run_Thin_Layer;
 }
 
+// The first node of layer a whose modulus is not a finite number, or 0.
+int First_Node_Not_Finite(const ProblemModel& m, int a) {
+  const SoilLayer& layer = m.Layers[a];
+  for (int i = layer.i_TopNodeInLayer; i >= 1 && i <= layer.i_BottomNodeInLayer; ++i)
+    if (!std::isfinite(m.Nodes.Es[i])) return i;
+  return 0;
+}
+
 }  // namespace
+
+void PY_Modulus_Not_Finite_Error(ProblemModel& m, std::string_view source, int node) {
+  Begin_Error_Block(m);
+  for (OutputFile* f : {&m.Report, &m.RunMsg}) {
+    Write_Text_Line(*f, "**** Runtime Error No. 28 ****");
+    Write_Empty_Lines(*f, 1);
+    Write_Text_Line(*f, "The soil modulus Es computed in " + std::string(source) + " is not a finite number at node " +
+                            Fmt_I(node, 0) + ".");
+    Write_Empty_Lines(*f, 1);
+    Write_Text_Line(*f, "This problem is usually due to a required soil property or a y-multiplier equal to zero.");
+    Write_Empty_Lines(*f, 1);
+  }
+  Stop_Runtime_Error(m, k_Run_Not_A_Number);
+}
 
 // ---- passes ----
 
@@ -216,6 +240,13 @@ void Compute_PY_Curves(ProblemModel& m, int i_Iteration) {
     if (layer.i_TopNodeInLayer != 0) {
       const bool ran = Dispatch_Criterion(m, a);
       if (m.ErrorNumber > 0) return;
+      // A criterion that let a modulus go that is not a finite number would
+      // hand the solver a spring that spoils every deflection: stop here.
+      if (const int bad = First_Node_Not_Finite(m, a); ran && bad != 0) {
+        const std::string code(Trim_Right(CriterionCode(layer.i_SoilLayer_py_Type)));
+        PY_Modulus_Not_Finite_Error(m, "the p-y criterion " + code + " of soil layer " + Fmt_I(a, 0), bad);
+        return;
+      }
       if (ran) Rock_Bookkeeping(m, a);
     }
     if (i_Iteration == 1 && a > 1 && Lacks_Its_Springs(m, a, last_node)) {
@@ -223,6 +254,10 @@ void Compute_PY_Curves(ProblemModel& m, int i_Iteration) {
       return;
     }
   }
+  // Every node a criterion set is finite by now. What is left are nodes in
+  // no layer (above the ground or below the last layer), which no spring
+  // holds: a not-a-number there before the first solution is a modulus never
+  // set, and 0 is the true answer for it; later passes find it cleared.
   if (i_Iteration == 1)
     for (int i = 1; i <= last_node; ++i)
       if (std::isnan(m.Nodes.Es[i])) m.Nodes.Es[i] = 0.0;

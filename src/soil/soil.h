@@ -167,6 +167,10 @@ double PY_Net_Deflection(const ProblemModel& m, int i);
 // Es(i) = es and, with soil movement, the load term
 // Solver.QSoil(i) = YSoil(i) es + QDistributed(i).
 void PY_Set_Modulus(ProblemModel& m, int i, double es);
+// Runtime error 28 for node i, whose modulus computed in source (a
+// criterion's name) is not a finite number: the block to the report and the
+// run messages, and the run ends.
+void PY_Modulus_Not_Finite_Error(ProblemModel& m, std::string_view source, int node);
 // Equivalent depth of the current station in layer a (criteria with the
 // layering correction): layer 1 or rock above (RockLayerCount > 0): z; else
 // XEquivalentTop(a) + x - XLayerTop(a); z again when layer 1 or 2 lies

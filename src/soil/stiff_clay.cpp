@@ -190,22 +190,6 @@ const char* Criterion_Name(Variant v) {
   return "stiff clay without free water with k";
 }
 
-// A soil modulus that is not a finite number would reach the solver and
-// spoil every deflection: the run ends here with runtime error 28.
-void Modulus_Not_Finite_Error(ProblemModel& m, Variant v, int node) {
-  Begin_Error_Block(m);
-  for (OutputFile* f : {&m.Report, &m.RunMsg}) {
-    Write_Text_Line(*f, "**** Runtime Error No. 28 ****");
-    Write_Empty_Lines(*f, 1);
-    Write_Text_Line(*f, std::string("The soil modulus Es computed in ") + Criterion_Name(v) +
-                            " is not a finite number at node " + Fmt_I(node, 0) + ".");
-    Write_Empty_Lines(*f, 1);
-    Write_Text_Line(*f, "This problem is usually due to a required soil property or a y-multiplier equal to zero.");
-    Write_Empty_Lines(*f, 1);
-  }
-  Stop_Runtime_Error(m, k_Run_Not_A_Number);
-}
-
 // ---------------------------------------------------------------- station
 
 void Strength_Warnings(ProblemModel& m, Variant v, double c) {
@@ -330,7 +314,7 @@ void Set_Node_Modulus(ProblemModel& m, int i, Variant v, const Station& s) {
   if (std::isnan(es) && v == Variant::Free_Water && !s.cyclic)
     Write_Text_Line(m.RunMsg, "Not-a-Number error in stiff clay with water at line 502");
   if (!std::isfinite(es)) {
-    Modulus_Not_Finite_Error(m, v, i);
+    PY_Modulus_Not_Finite_Error(m, Criterion_Name(v), i);
     return;
   }
   PY_Set_Modulus(m, i, es);

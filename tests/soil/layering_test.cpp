@@ -72,6 +72,36 @@ TEST(Layering, SoftClayUnderStiffClayTakesTheHandEquivalentDepth) {
   EXPECT_TRUE(Contains_Line(test::Read_Lines(d / "messages.txt"), "Starting computations of layering depth corrections"));
 }
 
+// "StfClyAW" of 1000 psf (6.944444 psi) from 0 to 10 ft over "API Sand" of
+// 35 degrees, both 60 pcf (0.0347222 pci), a 24 in pile.
+// Clay: pu = c b (gamma z / c + 3 + 0.5 z / b) = 500 + 4.3055556 z lb/in, below
+// 9 c b = 1500 over the layer. On the interface with a sand the clay keeps its
+// own strength (no mean with the sand's zero), so Simpson's rule gives the
+// integral exactly: F0 = 500 (120) + 4.3055556 (120^2)/2 = 60000 + 31000 = 91000 lb.
+// Sand: alpha = 17.5, beta = 62.5 degrees, K0 = 0.4, Ka = 0.2709901,
+// Kp = 3.6901723; ps = gamma z (C1 z + C2 b) with C1 = tan beta (K0 (sin beta
+// tan phi (1/cos alpha + 1) - tan alpha) + Kp tan alpha) = 2.9704475 and
+// C2 = Kp - Ka = 3.4191823; pd = gamma b z D, D = Kp^2 (K0 tan phi + Kp) - Ka =
+// 53.793453. ps < pd above z = (D - C2) b / C1 = 407.0 in, so at the top of the
+// sand (120 in) the wedge governs and the depth is searched.
+// With A = 3 - 0.8 z/b down to 63 in, then 0.9:
+//   over 0..63:  gamma [1.5 C2 b z^2 + (3 C1 - 0.8 C2) z^3/3 - 0.2 C1 z^4/b]
+//                = 21297.398 lb
+//   from 63:     0.9 gamma [C1 (z^3 - 63^3)/3 + C2 b (z^2 - 63^2)/2]
+//                = 91000 - 21297.398 = 69702.602 lb  ->  z_eq = 126.1537 in.
+// The sand's true top is 120 in: the clay above resists more than sand would.
+TEST(Layering, SandUnderStiffClayTakesTheHandEquivalentDepth) {
+  test::Temp_Dir d;
+  auto m = test::PY_Model(d, test::PY_Input("2\n4 0 10\n60 1000 0.005\n60 1000 0.005\n"
+                                            "7 10 60\n60 35 60\n60 35 60\n",
+                                            60));
+  Compute_Layering_Correction(*m);
+  ASSERT_EQ(m->ErrorNumber, 0) << test::Finish_Report(*m);
+  EXPECT_TRUE(Near(m->PY.Layering.F1Integral[1], 91000.0, k_Tol_Integral));
+  EXPECT_TRUE(Near(m->PY.Layering.F0Integral[2], 91000.0, k_Tol_Integral));
+  EXPECT_NEAR(m->Layers[2].EquivalentDepthTop, 126.1537, k_Tol_March);
+}
+
 TEST(Layering, EquivalentDepthRaisesTheResistanceOfTheSoftClay) {
   // At 15 ft in the soft clay: z_eq = 355.178 + 60 = 415.178 in, so
   // Np = 3 + 180/96 + 415.178/48 = 13.5 > 9 and pu = 600 lb/in: p(y50) = 300.

@@ -69,6 +69,58 @@ TEST(PYPass, ModulusThatIsNotANumberIsClearedOnTheFirstIterationOnly) {
   EXPECT_EQ(m->Nodes.Es[2], 0.0);
 }
 
+// A modulus that is not a finite number, whatever criterion gave it, ends
+// the pass with runtime error 28 naming the criterion, the layer and the
+// first such node; criteria with errors of their own keep them. Values that
+// are not numbers cannot come from the input; they are put in the model.
+struct Not_Finite_Row {
+  const char* Name;
+  std::string Layers;
+  double SoilPropertyPoint::*Field;  // made not a number at both points; nullptr: a deflection
+  int Error_Number;
+  const char* Report_Line;
+};
+
+const Not_Finite_Row k_Not_Finite_Rows[] = {
+    {"api_sand", "1\n7 0 60\n60 35 60\n60 35 60\n", nullptr, 228,
+     "The soil modulus Es computed in the p-y criterion API Sand of soil layer 1 is not a finite number at node 3."},
+    {"piedmont", "1\n12 0 60\n60 1 20 0 0 0\n60 1 20 0 0 0\n", &SoilPropertyPoint::SPTBlowCount, 228,
+     "The soil modulus Es computed in the p-y criterion Piedmont of soil layer 1 is not a finite number at node 1."},
+    {"loess", "1\n14 0 60\n60 1000\n60 1000\n", &SoilPropertyPoint::ConeTipResistance, 228,
+     "The soil modulus Es computed in the p-y criterion KS Loess of soil layer 1 is not a finite number at node 1."},
+    {"user_curves", "1\n17 0 60\n60 2\n0 0\n1 100\n60 2\n0 0\n1 100\n", nullptr, 228,
+     "The soil modulus Es computed in the p-y criterion User p-y of soil layer 1 is not a finite number at node 3."},
+    {"elastic_subgrade", "1\n16 0 60\n60 100\n60 300\n", &SoilPropertyPoint::SubgradeModulus, 228,
+     "The soil modulus Es computed in the p-y criterion Elast SG of soil layer 1 is not a finite number at node 1."},
+    {"stiff_clay_names_its_own_criterion", "1\n4 0 60\n60 2000 0.005\n60 2000 0.005\n", nullptr, 228,
+     "The soil modulus Es computed in stiff clay without free water is not a finite number at node 3."},
+    {"soft_clay_keeps_its_own_error", "1\n1 0 60\n" + k_Clay_Line + k_Clay_Line, nullptr, 234,
+     "**** Runtime Error No. 34 ****"},
+    {"sand_keeps_its_own_error", "1\n6 0 60\n60 35 60\n60 35 60\n", nullptr, 231, "**** Runtime Error No. 31 ****"},
+};
+
+class Modulus_Not_Finite : public testing::TestWithParam<Not_Finite_Row> {};
+
+TEST_P(Modulus_Not_Finite, EndsThePass) {
+  const Not_Finite_Row& r = GetParam();
+  test::Temp_Dir d;
+  auto m = test::PY_Model(d, test::PY_Input(r.Layers, 60));
+  test::Place_Nodes(*m, 60);
+  for (int i = 1; i <= m->NumberOfNodes; ++i) m->Nodes.Y[i] = 0.5;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  if (r.Field == nullptr)
+    m->Nodes.Y[3] = nan;
+  else
+    m->SoilPoints[1].*r.Field = m->SoilPoints[2].*r.Field = nan;
+  Compute_PY_Curves(*m, 1);
+  EXPECT_EQ(m->ErrorNumber, r.Error_Number);
+  const std::string report = test::Finish_Report(*m);
+  EXPECT_TRUE(Contains_Line(test::Read_Lines(d / "report.txt"), r.Report_Line)) << report;
+}
+
+INSTANTIATE_TEST_SUITE_P(PYPass, Modulus_Not_Finite, testing::ValuesIn(k_Not_Finite_Rows),
+                         [](const testing::TestParamInfo<Not_Finite_Row>& i) { return std::string(i.param.Name); });
+
 // ---------------------------------------------------------------- thin layers
 
 // Layer 2 (30.25 to 30.75 ft, 6 in) lies between the nodes at 30 and 31 ft.

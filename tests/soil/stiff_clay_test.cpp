@@ -36,6 +36,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/driver.h"
 #include "engine/errors.h"
@@ -554,27 +555,54 @@ INSTANTIATE_TEST_SUITE_P(StiffClay, Stiff_Clay_Head_Above_Ground, testing::Value
 
 // ---------------------------------------------------------------- example
 
-// examples/pipe_pile_stiff_clay_us.dat runs end to end. Its first layer is
-// the hand case above (the 5 ft curve of "StfClyBW"); the "StfClyAK" layer at
-// 45 ft lies where flow around the pile governs: pu = pcd = 9 c b = 3000 lb/in
-// (pct = (72 + 270)(13.888889) + 0.0347222 (540)(24) = 5200), and at point 2,
-// (1/15)^4 (16)(0.3) = 9.4815e-5 in, k z y = 1000 (540) y = 51.2 lb/in caps it.
-TEST(StiffClayExample, RunsEndToEnd) {
+// Each deck of examples/ runs end to end and prints the curve a reader can
+// check by hand, one stiff clay layer from the pile head down in each:
+// - free water (US): the hand case above at 5 ft: pu = 268.372 lb/in and
+//   the point at 3 A y50 = 0.21264 in, p = 1644.40941 lb/in;
+// - with k (US), 2000 psf at 45 ft = 540 in, where flow around the pile
+//   governs: pct = (72 + 270)(13.888889) + 0.0347222 (540)(24) = 5200 lb/in,
+//   pu = pcd = 9 c b = 3000 lb/in; point 2, (1/15)^4 (16)(0.3) = 9.4815e-5 in,
+//   is capped by k z y = 1000 (540) y = 51.2 lb/in;
+// - without free water (SI), the SI hand case above at 1.5 m: pct = 263.1 kN/m
+//   (below pcd = 540), y50 = 0.0075 m, and pu reached at 16 y50 = 0.12 m.
+struct Example_Row {
+  const char* Name;
+  const char* Deck;
+  std::vector<std::string> Lines;  // report lines
+};
+
+const Example_Row k_Example_Rows[] = {
+    {"free_water_us",
+     "examples/pipe_pile_stiff_clay_free_water_us.dat",
+     {"p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water", Label_Line("pu", "     268.372", "lb/in"),
+      "       0.21264        1644.40941"}},
+    {"with_k_us",
+     "examples/pipe_pile_stiff_clay_with_k_us.dat",
+     {"with Option of Defining Initial k", Label_Line("Pct", "    5200.000", "lb/in"),
+      Label_Line("Pu", "    3000.000", "lb/in"), "    0.00009481          51.20000"}},
+    {"no_free_water_si",
+     "examples/pipe_pile_stiff_clay_no_free_water_si.dat",
+     {"p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water", Label_Line("Pu", "     263.100", "kN/m"),
+      "       0.12000         263.10000"}},
+};
+
+class Stiff_Clay_Example : public testing::TestWithParam<Example_Row> {};
+
+TEST_P(Stiff_Clay_Example, RunsEndToEndWithTheHandCurve) {
+  const Example_Row& r = GetParam();
   test::Temp_Dir d;
   test::Write_File(d / "NAMES.DAT", "input.dat\nreport.txt\nplot.txt\nmessages.txt\nu\nc\n");
   test::Write_File(d / "M_vs_EI_report_names.txt", "");
-  test::Write_File(d / "input.dat", test::Read_File(test::Source_Path("examples/pipe_pile_stiff_clay_us.dat")));
+  test::Write_File(d / "input.dat", test::Read_File(test::Source_Path(r.Deck)));
   EXPECT_EQ(Run_Engine(d.Path(), k_Interface_Version, 1), 0);
   const std::string report = test::Read_File(d / "report.txt");
   const auto lines = test::Read_Lines(d / "report.txt");
   EXPECT_TRUE(Contains_Text(report, "The analysis ended normally. ")) << report;
-  EXPECT_TRUE(Contains_Line(lines, Label_Line("pu", "     268.372", "lb/in")));
-  EXPECT_TRUE(Contains_Line(lines, "       0.21264        1644.40941"));
-  EXPECT_TRUE(Contains_Line(lines, Label_Line("Pct", "    5200.000", "lb/in")));
-  EXPECT_TRUE(Contains_Line(lines, Label_Line("Pu", "    3000.000", "lb/in")));
-  EXPECT_TRUE(Contains_Line(lines, "    0.00009481          51.20000"));
-  EXPECT_TRUE(Contains_Line(lines, "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water"));
+  for (const std::string& line : r.Lines) EXPECT_TRUE(Contains_Line(lines, line)) << line;
 }
+
+INSTANTIATE_TEST_SUITE_P(StiffClay, Stiff_Clay_Example, testing::ValuesIn(k_Example_Rows),
+                         [](const testing::TestParamInfo<Example_Row>& i) { return std::string(i.param.Name); });
 
 }  // namespace
 }  // namespace tulvo
