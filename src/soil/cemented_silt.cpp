@@ -44,7 +44,6 @@ constexpr double k_Above_Head = 1e-8;         // layer 1 or 2 above the pile hea
 constexpr double k_Round = 1e-9;              // relative round-off of the curve's degenerate cases
 constexpr double k_Sqrt_Half = 0.7071067811865476;
 constexpr int k_Points = 17;
-constexpr int k_Run_Modulus_Not_Finite = 28;  // the solver's not-a-number error
 
 // Above the water table when the average unit weight exceeds this.
 constexpr double k_Dry_US = 0.04507112268518519;  // pci
@@ -363,12 +362,7 @@ void Set_Node_Modulus(ProblemModel& m, int i, const Station& s) {
   const double es = y_e >= k_Small_Deflection ? s.pm_mult * P_Of_Y(s, y_e) / (s.ym_mult * y_e)
                                               : (s.shape == Shape::Zero ? 0.0 : s.kz);
   if (!std::isfinite(es)) {
-    Begin_Error_Block(m);
-    Write_Text_Line(m.Report, "**** Runtime Error No. 28 ****");
-    Write_Empty_Lines(m.Report, 1);
-    Write_Text_Line(m.Report, "An error has occured when computing soil modulus for cemented silt.");
-    Write_Text_Line(m.Report, "Soil modulus Es is not a finite number at node " + Fmt_I(i, 0));
-    m.ErrorNumber = 200 + k_Run_Modulus_Not_Finite;
+    PY_Modulus_Not_Finite_Error(m, "cemented silt", i);
     return;
   }
   if (es < 0.0) Write_Text_Line(m.RunMsg, "An error ocurred");

@@ -343,7 +343,7 @@ TEST(CementedSilt, ModulusThatIsNotFiniteEndsTheRun) {
   const std::string report = test::Finish_Report(*m);
   const auto lines = test::Read_Lines(d / "report.txt");
   EXPECT_TRUE(Contains_Line(lines, "**** Runtime Error No. 28 ****")) << report;
-  EXPECT_TRUE(Contains_Line(lines, "Soil modulus Es is not a finite number at node 2")) << report;
+  EXPECT_TRUE(Contains_Line(lines, "The soil modulus Es computed in cemented silt is not a finite number at node 2.")) << report;
 }
 
 // The layering correction integrates A(z/b) min(ps, pd) through a cemented
