@@ -38,7 +38,6 @@ constexpr double k_Sign_Dead_Band = 1e-20;  // deflections and slopes within it 
 // A bottom of layer 1 or 2 above the pile head by more than this: no equivalent depths.
 constexpr double k_Above_Head = 1e-8;
 constexpr double k_Pi_Over_4 = 0.7853981633974483;
-constexpr double k_Degrees_Per_Radian = 57.29577951308232;
 // Below this deflection "StfClyBW" and "StfClyAK" take the initial line k z.
 constexpr double k_Tiny_Deflection = 1e-14;
 // "StfClyAW": deflection (as a fraction of b) below which the limiting modulus applies.
