@@ -32,6 +32,7 @@
 #include "engine/errors.h"
 #include "engine/format.h"
 #include "model/limits.h"
+#include "view/view.h"
 
 namespace tulvo {
 
@@ -52,10 +53,13 @@ constexpr const char* k_Default_Company = "unknown";
 // file system's 255 bytes for one path component.
 constexpr size_t k_Max_Stem_Length = 200;
 
-constexpr std::string_view k_Usage_Line = "Usage: tulvo [options] INPUT_FILE";
+constexpr std::string_view k_Usage_Line =
+    "Usage: tulvo [options] INPUT_FILE\n       tulvo html RUN_DIR\n       tulvo csv RUN_DIR";
 
 constexpr std::string_view k_Help_Text =
     R"(Usage: tulvo [options] INPUT_FILE
+       tulvo html RUN_DIR
+       tulvo csv RUN_DIR
 
 Analyses a laterally loaded pile as described by the input data file
 INPUT_FILE (first token "TULVOP9"). The file is copied into a run directory
@@ -68,6 +72,8 @@ Options:
       --company NAME    user company written to NAMES.DAT (default "unknown")
       --decimal-comma   decimal comma in the report and the run messages (the
                         plot file always has a decimal point)
+      --html            after the run, write its HTML page (as 'tulvo html')
+      --csv             after the run, write its CSV tables (as 'tulvo csv')
   -h, --help            show this help and exit
       --version         show the version and exit
 
@@ -92,6 +98,20 @@ extension, cut to its first 200 bytes, EXT its extension):
 Every one of these files is removed before a run and written anew; a symbolic
 link at one of these names is removed, never followed.
 
+Looking at the results of a run (RUN_DIR is a run directory; its NAMES.DAT
+names the files):
+  tulvo html RUN_DIR  writes RUN_DIR/STEM.html, one page that works offline:
+                      charts of deflection, slope, moment, shear, soil
+                      reaction and bending stiffness against depth for every
+                      load case, the p-y curves, the moment-curvature and M-EI
+                      curves, the pile-head summary and the results of the
+                      additional analyses. It inlines Chart.js from the Debian
+                      package libjs-chart.js.
+  tulvo csv RUN_DIR   writes RUN_DIR/csv/*.csv, one table per load case and
+                      per curve (first row: quantity and unit of each column),
+                      and RUN_DIR/csv/index.csv listing them.
+An input data file named "html" or "csv" is given as ./html or ./csv.
+
 Output: one line with the outcome of the run, then the paths of the report,
 plot and run message files, one a line; after an error, the error's text;
 when the input data file does not begin with "TULVOP9", one line saying that
@@ -113,6 +133,7 @@ struct CliOptions {
   std::string User = k_Default_User;
   std::string Company = k_Default_Company;
   int32_t DecimalMode = 1;
+  bool Html = false, Csv = false;  // write the page / the tables after the run
   bool Help = false;
   bool Version = false;
 };
@@ -148,6 +169,10 @@ std::string Parse_Options(int argc, const char* const* argv, CliOptions& o) {
     }
     if (a == "--decimal-comma") {
       o.DecimalMode = 2;
+      continue;
+    }
+    if (a == "--html" || a == "--csv") {
+      (a == "--html" ? o.Html : o.Csv) = true;
       continue;
     }
     // Options with a value: "--name VALUE" or "--name=VALUE".
@@ -362,6 +387,42 @@ int Plot_Analysis_Type(const fs::path& plot) {
   return std::stoi(field);
 }
 
+// Writes the HTML page (html) or the CSV tables of the run in run_dir and
+// names what it wrote on `out`. Returns "" or the problem.
+std::string Write_Views(const fs::path& run_dir, bool html, bool csv, std::ostream& out) {
+  RunDirectory run;
+  std::string problem = Read_Run_Directory(run_dir, run);
+  if (!problem.empty()) return problem;
+  if (html) {
+    problem = Write_Html_Page(run, k_Chart_Js_Path);
+    if (!problem.empty()) return problem;
+    out << Html_Page_Path(run).string() << "\n";
+  }
+  if (csv) {
+    std::vector<fs::path> written;
+    problem = Write_Csv_Tables(run, written);
+    if (!problem.empty()) return problem;
+    out << (run_dir / "csv" / "index.csv").string() << "\n";
+  }
+  return "";
+}
+
+// "tulvo html RUN_DIR" and "tulvo csv RUN_DIR".
+int Run_View_Command(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  const std::string command = argv[1];
+  if (argc != 3 || std::string_view(argv[2]).empty()) {
+    err << "tulvo: '" << command << "' needs one run directory\n" << k_Usage_Line
+        << "\nTry 'tulvo --help' for more information.\n";
+    return k_Exit_Usage;
+  }
+  const std::string problem = Write_Views(argv[2], command == "html", command == "csv", out);
+  if (!problem.empty()) {
+    err << "tulvo: " << problem << "\n";
+    return k_Exit_Runtime_Error;
+  }
+  return k_Exit_Clean;
+}
+
 }  // namespace
 
 int Exit_Code_Of_Run(int32_t run_code) {
@@ -385,6 +446,8 @@ std::string Outcome_Line(int32_t run_code) {
 }
 
 int Run_Cli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  if (argc >= 2 && (std::string_view(argv[1]) == "html" || std::string_view(argv[1]) == "csv"))
+    return Run_View_Command(argc, argv, out, err);
   CliOptions o;
   const std::string problem = Parse_Options(argc, argv, o);
   if (!problem.empty()) {
@@ -448,6 +511,13 @@ int Run_Cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
   }
   if (run_code > 0)
     for (const std::string& line : Error_Block(run_dir / k_Error_Block_File)) out << line << "\n";
+  if (o.Html || o.Csv) {
+    const std::string problem = Write_Views(run_dir, o.Html, o.Csv, out);
+    if (!problem.empty()) {
+      err << "tulvo: " << problem << "\n";
+      if (run_code <= 0) return k_Exit_Runtime_Error;
+    }
+  }
   return Exit_Code_Of_Run(run_code);
 }
 

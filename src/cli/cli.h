@@ -2,7 +2,9 @@
 ** Exports Run_Cli: prepares a run directory for an input data file (a copy of
 ** the input, "NAMES.DAT" and "M_vs_EI_report_names.txt"), runs the engine
 ** there and reports the outcome. Also exports the two mappings of a run code
-** that Run_Cli uses: to the exit code and to the one-line outcome.
+** that Run_Cli uses: to the exit code and to the one-line outcome. The
+** commands "html RUN_DIR" and "csv RUN_DIR" (and the run options --html and
+** --csv) write the HTML page and the CSV tables of a finished run (view.h).
 ** Exit codes: 0 clean run, 1 warnings only, 2 input error (or nothing
 ** analysed: the input does not begin with the format token), 3 runtime or
 ** internal error (or the run directory could not be prepared), 4 usage error. */

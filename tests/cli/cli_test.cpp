@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "test_util.h"
+#include "view/view.h"
 
 namespace tulvo {
 namespace {
@@ -455,6 +456,72 @@ TEST(CliFormatToken, ExampleDeckIsAnalysedAndTokenFollowedByMoreTextStillCounts)
     EXPECT_EQ(r.Out_Lines().size(), 4u) << r.Out;
   }
 }
+
+// ---------------------------------------------------------------- html and csv
+
+// The Chart.js library the page inlines; the tests that write a page need it
+// as the program does (the Debian package libjs-chart.js).
+bool Have_Chart_Js() { return fs::exists(k_Chart_Js_Path); }
+
+TEST(CliViews, RunOptionsWriteThePageAndTablesAndTheCommandsWriteThemAgain) {
+  if (!Have_Chart_Js()) GTEST_SKIP() << "Chart.js is not installed at " << k_Chart_Js_Path << " (libjs-chart.js)";
+  Temp_Dir dir;
+  const fs::path input = dir / "pile.dat";
+  Write_File(input, Read_File(Source_Path("examples/pipe_pile_soft_clay_us.dat")));
+  const fs::path run_dir = dir / "run";
+  const Cli_Result r = Cli({"--html", "--csv", "-o", run_dir.string(), input.string()});
+  EXPECT_EQ(r.Exit, k_Exit_Clean) << r.Out << r.Err;
+  const std::vector<std::string> out = r.Out_Lines();
+  ASSERT_EQ(out.size(), 6u) << r.Out;
+  EXPECT_EQ(out[4], (run_dir / "pile.html").string());
+  EXPECT_EQ(out[5], (run_dir / "csv" / "index.csv").string());
+  const std::string page = Read_File(run_dir / "pile.html");
+  EXPECT_TRUE(Contains_Text(page, "Chart.js v3.9")) << "the library is inlined";
+  EXPECT_TRUE(Contains_Text(page, "Example: steel pipe pile in soft clay"));
+  EXPECT_TRUE(fs::exists(run_dir / "csv" / "nodes_case_2.csv"));
+
+  fs::remove(run_dir / "pile.html");
+  const Cli_Result h = Cli({"html", run_dir.string()});
+  EXPECT_EQ(h.Exit, k_Exit_Clean) << h.Err;
+  EXPECT_EQ(h.Out, (run_dir / "pile.html").string() + "\n");
+  EXPECT_EQ(Read_File(run_dir / "pile.html"), page);
+  const Cli_Result c = Cli({"csv", run_dir.string()});
+  EXPECT_EQ(c.Exit, k_Exit_Clean) << c.Err;
+  EXPECT_EQ(c.Out, (run_dir / "csv" / "index.csv").string() + "\n");
+}
+
+struct View_Row {
+  const char* name;
+  std::vector<std::string> args;  // "@" stands for a run directory whose plot file is cut short
+  int exit;
+  const char* message;
+};
+
+const View_Row k_View_Rows[] = {
+    {"html_without_run_directory", {"html"}, k_Exit_Usage, "tulvo: 'html' needs one run directory"},
+    {"csv_with_two_directories", {"csv", "a", "b"}, k_Exit_Usage, "tulvo: 'csv' needs one run directory"},
+    {"html_of_a_directory_without_a_run", {"html", "/nonexistent/run"}, k_Exit_Runtime_Error, "NAMES.DAT"},
+    {"csv_of_a_truncated_plot_file", {"csv", "@"}, k_Exit_Runtime_Error, "plot file line 3: expected"},
+};
+
+class CliViewRefused : public testing::TestWithParam<View_Row> {};
+
+TEST_P(CliViewRefused, SaysWhyAndWritesNothing) {
+  Temp_Dir dir;
+  Write_File(dir / "NAMES.DAT", "p.dat\np.lp9o\np.lp9p\np.lp9r\nu\nc\n");
+  Write_File(dir / "p.lp9p", "    3    1    0\n    1" + std::string(99, ' ') + "Line 2 : Total number of sections\n");
+  std::vector<std::string> args = GetParam().args;
+  for (auto& a : args)
+    if (a == "@") a = dir.Path().string();
+  const Cli_Result r = Cli(args);
+  EXPECT_EQ(r.Exit, GetParam().exit);
+  EXPECT_TRUE(Contains_Text(r.Err, GetParam().message)) << r.Err;
+  EXPECT_EQ(r.Out, "");
+  EXPECT_FALSE(fs::exists(dir / "csv"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CliViewRefused, testing::ValuesIn(k_View_Rows),
+                         [](const testing::TestParamInfo<View_Row>& i) { return std::string(i.param.name); });
 
 }  // namespace
 }  // namespace tulvo
