@@ -383,7 +383,9 @@ constexpr const char* k_Page_Script = R"JS(
           maintainAspectRatio: false,
           interaction: {mode: 'nearest', axis: spec.depth ? 'y' : 'xy', intersect: false},
           scales: {
-            x: {type: 'linear', title: {display: true, text: spec.xTitle}},
+            // Bending stiffness from zero: a constant EI then reads as one.
+            x: {type: 'linear', beginAtZero: spec.id === 'bending-stiffness',
+                title: {display: true, text: spec.xTitle}},
             y: {type: 'linear', reverse: spec.depth, title: {display: true, text: spec.yTitle}}
           },
           plugins: {
