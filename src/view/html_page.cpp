@@ -354,7 +354,7 @@ std::string Report_Block(const std::vector<std::string>& lines, std::string_view
 
 std::string Number_Cell(double x) { return "<td>" + Html_Escape(Json_Number(x)) + "</td>"; }
 
-// The drawing code: one Chart.js scatter chart with lines per chart spec.
+// The drawing code: one Chart.js scatter chart with lines per chart description.
 constexpr const char* k_Page_Script = R"JS(
 (function () {
   const status = document.getElementById('render-status');
@@ -362,17 +362,17 @@ constexpr const char* k_Page_Script = R"JS(
                    '#e377c2', '#7f7f7f', '#bcbd22', '#17becf'];
   let drawn = 0;
   try {
-    for (const spec of TULVO_CHARTS) {
-      const box = document.getElementById('chart-' + spec.id);
+    for (const def of TULVO_CHARTS) {
+      const box = document.getElementById('chart-' + def.id);
       const canvas = box.querySelector('canvas');
-      const datasets = spec.series.map((s, i) => ({
+      const datasets = def.series.map((s, i) => ({
         label: s.label,
         data: s.x.map((x, k) => ({x: x, y: s.y[k]})),
         showLine: true,
         borderColor: palette[i % palette.length],
         backgroundColor: palette[i % palette.length],
         borderWidth: 1.5,
-        pointRadius: spec.depth ? 0 : 2,
+        pointRadius: def.depth ? 0 : 2,
         pointHoverRadius: 4
       }));
       const chart = new Chart(canvas.getContext('2d'), {
@@ -381,18 +381,18 @@ constexpr const char* k_Page_Script = R"JS(
         options: {
           animation: false,
           maintainAspectRatio: false,
-          interaction: {mode: 'nearest', axis: spec.depth ? 'y' : 'xy', intersect: false},
+          interaction: {mode: 'nearest', axis: def.depth ? 'y' : 'xy', intersect: false},
           scales: {
             // Bending stiffness from zero: a constant EI then reads as one.
-            x: {type: 'linear', beginAtZero: spec.id === 'bending-stiffness',
-                title: {display: true, text: spec.xTitle}},
-            y: {type: 'linear', reverse: spec.depth, title: {display: true, text: spec.yTitle}}
+            x: {type: 'linear', beginAtZero: def.id === 'bending-stiffness',
+                title: {display: true, text: def.xTitle}},
+            y: {type: 'linear', reverse: def.depth, title: {display: true, text: def.yTitle}}
           },
           plugins: {
-            title: {display: true, text: spec.title},
+            title: {display: true, text: def.title},
             tooltip: {callbacks: {label: (c) => c.dataset.label + ': ' +
-              spec.yTitle + ' = ' + c.parsed.y.toPrecision(6) + ', ' +
-              spec.xTitle + ' = ' + c.parsed.x.toPrecision(6)}}
+              def.yTitle + ' = ' + c.parsed.y.toPrecision(6) + ', ' +
+              def.xTitle + ' = ' + c.parsed.x.toPrecision(6)}}
           }
         }
       });
@@ -406,7 +406,7 @@ constexpr const char* k_Page_Script = R"JS(
       box.querySelector('button').addEventListener('click', () => {
         const a = document.createElement('a');
         a.href = chart.toBase64Image();
-        a.download = 'tulvo-' + spec.id + '.png';
+        a.download = 'tulvo-' + def.id + '.png';
         a.click();
       });
       drawn += 1;
