@@ -20,6 +20,12 @@ namespace {
 // hand values.
 constexpr double k_Tol_Exact = 1e-9;
 
+int Find_Line(const std::vector<std::string>& lines, const std::string& line) {
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (lines[i] == line) return static_cast<int>(i);
+  return -1;
+}
+
 bool Near(double a, double b, double tol = k_Tol_Exact) { return std::fabs(a - b) <= tol * std::max(1.0, std::fabs(b)); }
 
 void Set_Factors(LoadCombination& c, double dl, double ll, double phi_m, double phi_v, const char* name) {
@@ -346,6 +352,168 @@ TEST(LRFDPerformance, EachSectionIsJudgedAgainstItsOwnFactoredCapacity) {
         "Maximum Developed Bending Moment      = -960000. in-lbs",
         "Factored Moment Capacity at Node      = 600000. in-lbs", "Fraction of Allowable Moment Capacity = 1.6000"})
     EXPECT_TRUE(Contains_Line(lines, line)) << line;
+}
+
+// The narrow report splits the verdicts into a moment table and a shear
+// table, each with its own footer count.
+TEST(LRFDPerformance, NarrowReportPrintsAMomentTableThenAShearTable) {
+  Temp_Dir dir;
+  auto m = Four_Sections(dir);
+  m->Opt.PrintNarrowReport = k_True;
+  Report_LRFD_Performance(*m);
+  EXPECT_EQ(m->LRFD.FailCount, 1);  // the shear table, printed last
+  Finish_Report(*m);
+  const auto lines = Read_Lines(dir / "report.txt");
+  const int moment_footer = Find_Line(lines, "2 LRFD load combinations have failed.");
+  const int shear_footer = Find_Line(lines, "1 LRFD load combinations have failed.");
+  ASSERT_GE(moment_footer, 0);
+  EXPECT_GT(shear_footer, moment_footer);
+  EXPECT_TRUE(Contains_Line(lines, " No.      No.       for Moment      of Section      in Section      of Section "));
+  EXPECT_TRUE(Contains_Line(lines, " No.      No.        for Shear      of Section      in Section      in Section "));
+}
+
+// ---------------------------------------------------------------- whole runs
+
+int Count_Lines(const std::vector<std::string>& lines, const std::string& line) {
+  int n = 0;
+  for (const std::string& l : lines) n += l == line ? 1 : 0;
+  return n;
+}
+
+std::string Head_Line(const char* label, const char* value) {
+  std::string s(label);
+  s.resize(55, ' ');
+  return s + "= " + value;
+}
+
+// The example deck: dead, live and wind groups on a 36-in drilled shaft in
+// soft clay, three combinations. Hand values: 1.25 DL + 1.75 LL gives
+// H = 6250 + 17500, M = 175000, P = 250000 + 175000; 1.25 DL + 1.4 W gives
+// H = 6250 + 42000, M = 840000, P = 250000; DL + LL + 0.3 W gives
+// H = 5000 + 10000 + 9000, M = 100000 + 180000, P = 300000. The wind load of
+// 20 lb/in from 0 to 5 ft loads the nodes (6 in apart) above 60 in fully and
+// the node at 60 in over half its tributary length.
+TEST(LRFDRun, DrilledShaftExampleRunsEveryCombinationAsALoadCase) {
+  Temp_Dir dir;
+  ASSERT_EQ(Run_Input(dir.Path(), Read_File(Source_Path("examples/drilled_shaft_lrfd_soft_clay_us.dat"))), 0);
+  const auto lines = Read_Lines(dir / "report.txt");
+  for (const std::string& line : std::vector<std::string>{
+           "Factored Horizontal Force =                 23750.00 lbs",
+           "Factored Vertical Force   =                425000.00 lbs",
+           "Factored Moment           =                840000.00 in-lbs",
+           "Factored Horizontal Force =                 24000.00 lbs",
+           "Factored Moment           =                280000.00 in-lbs",
+           "Factored Load =  1.00*DL + 1.00*LL + 0.30*W  ", "   1      250000.000", "   3      425000.000",
+           Head_Line("Shear force at pile head", "     48250.0 lbs"),
+           Head_Line("Applied moment at pile head", "    840000.0 in-lbs"),
+           Head_Line("Axial thrust load on pile head", "    300000.0 lbs"),
+           "All LRFD load combinations have passed for all pile sections.", "The analysis ended normally. "})
+    EXPECT_TRUE(Contains_Line(lines, line)) << line;
+  // The per-type distributed loads are the same table for every case.
+  EXPECT_EQ(Count_Lines(lines, "Sums of Distributed Lateral Load Per Unit Length due to Wind Loads" + std::string(20, ' ')), 3);
+  EXPECT_EQ(Count_Lines(lines, "     30.00        20.00"), 3);
+  EXPECT_EQ(Count_Lines(lines, "     60.00        10.00"), 3);
+  EXPECT_EQ(Count_Lines(lines, "     66.00        20.00"), 0);
+  const auto plot = Read_File(dir / "plot.txt");
+  EXPECT_TRUE(Contains_Text(plot, "Line 3c : Number of axial thrusts for LRFD analyses"));
+  EXPECT_TRUE(Contains_Text(plot, "Line 11: Num. points on Ytop vs. Length curve for LRFD load case 3"));
+}
+
+// A 36-in shaft with six 0.625-in bars and no axial load: its cracked
+// section carries less than its cracking moment, so the nominal capacity is
+// the cracked one. The wind combination develops a moment beyond 0.9 of it
+// (though below the cracking moment, so the bending curve holds it) and
+// fails; dead load alone passes.
+constexpr const char* k_Light_Shaft = R"(TULVOP9
+TITLE
+Lightly reinforced drilled shaft under two LRFD combinations
+36-in shaft, six bars of 0.625 in, no axial load
+Dead load alone, and dead load with wind
+US customary units
+Soft clay below the water table
+OPTIONS
+Units USCS
+UseLRFD YES
+ComputeEIOnly NO
+Loading STATIC
+NumberPileIncrements
+100
+IterationsLimit
+100
+MaxDeflectionLimit
+100.0
+ConvergenceTolerance
+0.00001
+PrintSummaryOnly NO
+10
+PrintNarrowReport NO
+END OPTIONS
+SECTIONS
+1
+1
+1
+50.0
+300000
+36.0
+4000
+0.75
+Use default concrete tensile strength
+Use internal stress-strain curve for concrete
+Rebar Arrangement Not Same As Section Above
+Rebar in circle
+60000
+29000000
+6
+1
+0.625
+0.31
+3.0
+0.0
+SOIL LAYERS
+2
+1 0.0 20.0
+52.6 600 0.01
+52.6 800 0.01
+1 20.0 70.0
+55.0 800 0.007
+55.0 1500 0.005
+LRFD LOADS
+2
+1 1 5000 0 0 0
+2 5 20000 0 0 0
+LRFD FACTORS AND CASES
+2
+1 1.0 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.75
+Dead load alone
+2 1.0 0 0 0 1.0 0 0 0 0 0 0 0 0 0.9 0.75
+Dead load and wind
+END
+)";
+
+TEST(LRFDRun, LightlyReinforcedShaftFailsWhereItsCrackedCapacityIsExceeded) {
+  Temp_Dir dir;
+  EXPECT_EQ(Run_Input(dir.Path(), k_Light_Shaft), -400);
+  const auto lines = Read_Lines(dir / "report.txt");
+  ASSERT_TRUE(Contains_Line(lines, "The nominal moment capacity in the table above is that of the cracked section."));
+  // The nominal capacity (in-kip) at the one thrust, 0, and the rows of the
+  // two combinations.
+  double mn = 0.0;
+  std::string pass_row, fail_row;
+  for (const std::string& l : lines) {
+    if (l.rfind("   1                 0.000", 0) == 0) mn = std::stod(l.substr(26));
+    if (l.rfind("  1     1   ", 0) == 0) pass_row = l;
+    if (l.rfind("  2     1   ", 0) == 0) fail_row = l;
+  }
+  ASSERT_GT(mn, 0.0);
+  ASSERT_FALSE(fail_row.empty());
+  // Factored capacity 0.9 Mn in in-lbs (printed to the unit).
+  EXPECT_NEAR(std::stod(fail_row.substr(26, 12)), 900.0 * mn, 1.0) << fail_row;
+  EXPECT_GT(std::stod(fail_row.substr(39, 12)), 900.0 * mn) << fail_row;
+  EXPECT_NE(fail_row.find("   FAIL     "), std::string::npos) << fail_row;
+  EXPECT_NE(pass_row.find("   Pass     "), std::string::npos) << pass_row;
+  EXPECT_EQ(pass_row.find("FAIL"), std::string::npos) << pass_row;
+  EXPECT_TRUE(Contains_Line(lines, "1 LRFD load combinations have failed."));
+  EXPECT_TRUE(Contains_Line(lines, "**** Warning - Failure for One or More LRFD Load Cases ****"));
 }
 
 }  // namespace
