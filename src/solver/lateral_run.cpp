@@ -5,8 +5,9 @@
 ** driver runs the section analysis between the two.
 ** Order of one case: nodes and their section properties, sections and
 ** layers, distributed loads and soil movements, the initial soil modulus,
-** the pile-head condition, the nonlinear iteration, then (case 1) the
-** printed p-y curves and the results of the case.
+** the pile-head condition (for an LRFD combination its factored loads and
+** distributed loads, Set_LRFD_Load_Case), the nonlinear iteration, then
+** (case 1) the printed p-y curves and the results of the case.
 ** Errors: those of the routines it calls; runtime error 56 when the input
 ** asks for the pile-head stiffness matrix, pushover, buckling or pile-head
 ** deflection versus pile length, which this build cannot compute yet (the

@@ -409,6 +409,13 @@ TEST(LRFDRun, DrilledShaftExampleRunsEveryCombinationAsALoadCase) {
            Head_Line("Axial thrust load on pile head", "    300000.0 lbs"),
            "All LRFD load combinations have passed for all pile sections.", "The analysis ended normally. "})
     EXPECT_TRUE(Contains_Line(lines, line)) << line;
+  // The summary lists each combination with the loads it was analysed with.
+  int summary_rows = 0;
+  for (const std::string& l : lines)
+    if (l.rfind("  2           48250.         840000.         250000.  ", 0) == 0 ||
+        l.rfind("  3           24000.         280000.         300000.  ", 0) == 0)
+      ++summary_rows;
+  EXPECT_EQ(summary_rows, 2);
   // The per-type distributed loads are the same table for every case.
   EXPECT_EQ(Count_Lines(lines, "Sums of Distributed Lateral Load Per Unit Length due to Wind Loads" + std::string(20, ' ')), 3);
   EXPECT_EQ(Count_Lines(lines, "     30.00        20.00"), 3);
