@@ -3,7 +3,8 @@
 ** Units: internal units (in, lb or m, kN); rotations in radians, and the
 ** greatest rotation also in degrees.
 ** Reads the values that Write_Load_Case_Results keeps per case; a case that
-** was not solved shows zeros. */
+** was not solved shows zeros. An LRFD run prints the LRFD table (lrfd.cpp)
+** in place of the conventional one and ends with the LRFD evaluation. */
 #include <cmath>
 #include <string>
 
@@ -106,21 +107,10 @@ void Write_Summary_Heading(ProblemModel& m, const SummaryColumnLayout& layout, b
   }
 }
 
-}  // namespace
-
-void Report_Pile_Head_Summary(ProblemModel& m) {
+void Write_Summary_Rows(ProblemModel& m, const SummaryColumnLayout& layout, bool si) {
   OutputFile& r = m.Report;
-  const bool si = m.Opt.IUNITS == k_Units_SI;
-  const SummaryColumnLayout& layout = m.Opt.PrintNarrowReport != 0 ? k_Narrow_Summary : k_Wide_Summary;
-  const int cases = m.i_Number_of_Load_Cases;
-
-  Write_Heading(r, "Summary of Pile-head Responses for Conventional Analyses");
-  Write_Definitions(m, si);
-  Write_Summary_Heading(m, layout, si);
-
-  double top_deflection = 0.0, top_rotation = 0.0;
   const std::string sep(static_cast<size_t>(layout.separator), ' ');
-  for (int c = 1; c <= cases; ++c) {
+  for (int c = 1; c <= m.i_Number_of_Load_Cases; ++c) {
     const LoadCase& lc = m.LoadCases[c];
     const CaseResult& cr = m.Solver.Case(c);
     const int type = lc.i_Type_BC >= 1 && lc.i_Type_BC <= 5 ? lc.i_Type_BC : 0;
@@ -141,8 +131,30 @@ void Report_Pile_Head_Summary(ProblemModel& m) {
       }
     }
     End_Report_Line(r);
+  }
+}
+
+}  // namespace
+
+void Report_Pile_Head_Summary(ProblemModel& m) {
+  OutputFile& r = m.Report;
+  const bool si = m.Opt.IUNITS == k_Units_SI;
+  const SummaryColumnLayout& layout = m.Opt.PrintNarrowReport != 0 ? k_Narrow_Summary : k_Wide_Summary;
+  const int cases = m.i_Number_of_Load_Cases;
+
+  double top_deflection = 0.0, top_rotation = 0.0;
+  for (int c = 1; c <= cases; ++c) {
+    const CaseResult& cr = m.Solver.Case(c);
     if (std::fabs(cr.HeadDeflection) > std::fabs(top_deflection)) top_deflection = cr.HeadDeflection;
     if (std::fabs(cr.HeadSlope) > std::fabs(top_rotation)) top_rotation = cr.HeadSlope;
+  }
+  if (m.Opt.UseLRFD != 0) {
+    Write_LRFD_Summary_Table(m);
+  } else {
+    Write_Heading(r, "Summary of Pile-head Responses for Conventional Analyses");
+    Write_Definitions(m, si);
+    Write_Summary_Heading(m, layout, si);
+    Write_Summary_Rows(m, layout, si);
   }
 
   const std::string label13 = si
@@ -164,6 +176,7 @@ void Report_Pile_Head_Summary(ProblemModel& m) {
                          (si ? " meters" : " inches"));
   Write_Text_Line(r, "Maximum pile-head rotation   = " + Fmt_F(top_rotation, 0, 10, dp) + " radians = " +
                          Fmt_F(180.0 * top_rotation / k_Pi_As_Printed, 0, 6, dp) + " deg. ");
+  if (m.Opt.UseLRFD != 0) Report_LRFD_Performance(m);
 }
 
 }  // namespace tulvo

@@ -35,7 +35,7 @@ constexpr int k_Run_File_Names_Collide = 53;      // an output file would overwr
 constexpr int k_Run_Output_Not_Opened = 54;       // an output file cannot be created
 constexpr int k_Run_Internal_Failure = 55;        // unexpected failure inside the engine (e.g. out of memory)
 constexpr int k_Run_Not_Available = 56;          // the input asks for an analysis this build does not have
-constexpr int k_Run_LRFD_Not_Available = 57;     // LRFD load combinations are not available in this build
+constexpr int k_Run_LRFD_Not_Available = 57;     // no longer raised: LRFD load combinations are analyzed
 constexpr int k_Run_No_Valid_Thrust = 59;        // bending stiffness only: no thrust between Nt and Pn
 constexpr int k_Run_Micropile_Section = 60;      // a micropile section has no bending properties
 constexpr int k_Run_Beyond_Buckling = 61;        // the loaded pile is no longer stable under its axial thrust
@@ -61,6 +61,7 @@ constexpr int k_Inp_Bad_Head_Condition = 73;    // pile-head condition type outs
 constexpr int k_Inp_Zero_Elastic_Modulus = 74;  // modulus of elasticity of zero or less for an elastic section
 constexpr int k_Inp_Value_Out_Of_Range = 76;    // a number beyond the range its field can be computed with
 constexpr int k_Inp_Line_Too_Long = 77;         // a line of the input data file longer than the reader takes
+constexpr int k_Inp_LRFD_Input_Missing = 80;    // UseLRFD YES without loading groups or without load combinations
 
 // Warnings that this engine adds.
 constexpr int k_Warn_Cracked_Below_Cracking = -357;  // cracked capacity below the cracking moment

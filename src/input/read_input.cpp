@@ -251,9 +251,10 @@ void Check_Required_Options(ProblemModel& m) {
 // the factored axial forces of the combinations are used, which the LRFD
 // computation provides.
 void Build_Axial_Thrust_List(ProblemModel& m) {
-  if (m.i_Number_of_Sections < 1 || m.Opt.UseLRFD != 0) return;
+  if (m.i_Number_of_Sections < 1) return;
   const bool from_input =
       m.Opt.ComputeInteraction != 0 || (m.Opt.i_Analysis_Type == 2 && m.NumberOfThrustLoads >= 1);
+  if (m.Opt.UseLRFD != 0 && !from_input) return;
   std::vector<double> values;
   if (from_input) {
     if (m.NumberOfThrustLoads < 1) values.push_back(0.0);  // no AXIAL THRUST LOADS: one thrust of 0

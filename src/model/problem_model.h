@@ -20,6 +20,7 @@
 #include "model/criteria.h"
 #include "model/limits.h"
 #include "model/loading.h"
+#include "model/lrfd_state.h"
 #include "model/py_state.h"
 #include "model/section_tables.h"
 #include "model/solver_state.h"
@@ -188,6 +189,7 @@ struct ProblemModel {
   Array1<DistributedLoadProfile, k_Max_Load_Cases> DistributedLoads;  // 0: profile of ONE
   Array1<SoilMovementProfile, k_Max_Load_Cases> SoilMovements;        // 0: profile of ONE
   LoadingInputData LoadInput;  // LRFD groups and combinations and the rest of the loading input (loading.h)
+  LRFDState LRFD;              // factored loads, thrusts and evaluation of an LRFD run (lrfd_state.h)
   int NumberOfOutputDepths = 0;
   Array1<OutputDepth, k_Max_Output_Depths> OutputDepths;
 

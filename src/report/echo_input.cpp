@@ -4,18 +4,21 @@
 ** Write_Wrapped_Text. Everything else is static: the header, the date and
 ** time, the program options, the controls of the stiffness-matrix, pushover
 ** and buckling analyses, ground slope and batter, p-y modifiers, soil
-** movements, loading type, distributed loads, pile-head loads, the tip shear
+** movements, loading type, distributed loads, pile-head loads (or, in LRFD
+** runs, the factored loads of analyses.h), the tip shear
 ** curve, the output depths of printed p-y curves and the closing checks.
 ** Units: every value is shown as stored before the conversion, so lengths
 ** along the pile are in feet or meters; the unit labels are those selected
 ** from IUNITS.
 ** Side effects on the model: a non-positive ConvergenceTolerance is replaced;
 ** the output depths of printed p-y curves are filtered and PrintPYCurves is
-** switched off when none remains.
+** switched off when none remains; in LRFD runs the factored loads and the
+** axial thrust list of the combinations (m.LRFD, AxialThrustList).
 ** Errors: input errors 17 to 22 and 43 (closing checks; the first that fails
 ** ends the echo), 28 (cycles of loading; the echo goes on), 29 and 30
 ** (output depths) and 50 (tip shear curve), which end only their block;
-** runtime error 57 (LRFD load combinations asked for), which ends the echo.
+** input error 80 (LRFD without loading groups or combinations, raised by
+** the factored-load computation), which ends the echo.
 ** Every input-error block goes to the run message file first, then to the
 ** report. */
 #include <algorithm>
@@ -25,6 +28,7 @@
 #include <string>
 #include <system_error>
 
+#include "analyses/analyses.h"
 #include "engine/errors.h"
 #include "engine/format.h"
 #include "engine/output.h"
@@ -36,10 +40,6 @@ namespace tulvo {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Runtime error of a run with LRFD load combinations: their factored loads
-// are not formed by this build, so the run stops rather than analyse loads
-// it never computed.
 
 constexpr const char* k_Version_Text = "2016-09.002";
 constexpr double k_Pi = 3.141592653589793;
@@ -652,23 +652,6 @@ void Echo_Pile_Head_Loads(ProblemModel& m) {
   Write_Empty_Lines(r, 2);
 }
 
-// Runtime error 57: the factored loads of LRFD load combinations are not
-// formed by this build; the run ends before any analysis.
-void LRFD_Not_Available(ProblemModel& m) {
-  Begin_Error_Block(m);
-  for (OutputFile* f : {&m.RunMsg, &m.Report}) {
-    Write_Empty_Lines(*f, 1);
-    Write_Text_Line(*f, "**** Runtime Error No. " + Fmt_I(k_Run_LRFD_Not_Available, 0) + " ****");
-    Write_Empty_Lines(*f, 1);
-    Write_Text_Line(*f, "Problem:  LRFD load combinations (UseLRFD YES) are not available yet in this build");
-    Write_Text_Line(*f, "          of Tulvo. The factored loads were not computed and no analysis was performed.");
-    Write_Text_Line(*f, "Solution: Analyze the pile with unfactored pile-head loads (UseLRFD NO), or use a build");
-    Write_Text_Line(*f, "          that includes LRFD load combinations.");
-    Write_Empty_Lines(*f, 1);
-  }
-  Stop_Runtime_Error(m, k_Run_LRFD_Not_Available);
-}
-
 // ---------------------------------------------------------------- tip shear
 
 // Echo_Tip_Shear_Curve
@@ -893,11 +876,12 @@ void Echo_Input_Data(ProblemModel& m) {
 
   const AnalysisOptions& o = m.Opt;
   if (Is_EI_Only(m)) {
-    // Bending stiffness for the axial thrusts of LRFD combinations needs
-    // their factored loads; thrusts given as input do not.
-    if (o.UseLRFD != 0 && o.ComputeInteraction == 0) {
-      LRFD_Not_Available(m);
-      return;
+    // Bending stiffness at the axial thrusts of LRFD combinations needs
+    // their factored loads (not printed in this kind of run); thrusts given
+    // as input do not.
+    if (o.UseLRFD != 0 && !m.ThrustsFromInput) {
+      Form_Factored_Loads(m);
+      if (m.ErrorNumber > 0) return;
     }
   } else {
     if (o.ComputeKmatrix != 0) Echo_Stiffness_Matrix_Controls(m);
@@ -911,10 +895,11 @@ void Echo_Input_Data(ProblemModel& m) {
     if ((o.UseDistributedLoadingOne != 0 && m.DistributedLoads[0].Count >= 1) || o.UseDistributedLoadingAll != 0)
       Echo_Distributed_Loads(m);
     if (o.UseLRFD != 0) {
-      LRFD_Not_Available(m);
-      return;
+      Compute_Factored_Loads(m);
+      if (m.ErrorNumber > 0) return;
+    } else {
+      Echo_Pile_Head_Loads(m);
     }
-    Echo_Pile_Head_Loads(m);
     if (o.UseTipShear != 0) Echo_Tip_Shear_Curve(m);
     if (o.PrintPYCurves != 0) Echo_PY_Output_Depths(m);
   }

@@ -5,8 +5,9 @@
 ** driver runs the section analysis between the two.
 ** Order of one case: nodes and their section properties, sections and
 ** layers, distributed loads and soil movements, the initial soil modulus,
-** the pile-head condition, the nonlinear iteration, then (case 1) the
-** printed p-y curves and the results of the case.
+** the pile-head condition (for an LRFD combination its factored loads and
+** distributed loads, Set_LRFD_Load_Case), the nonlinear iteration, then
+** (case 1) the printed p-y curves and the results of the case.
 ** Errors: those of the routines it calls; runtime error 56 when the input
 ** asks for the pile-head stiffness matrix, pushover, buckling or pile-head
 ** deflection versus pile length, which this build cannot compute yet (the
@@ -55,7 +56,10 @@ void Set_Up_Load_Case(ProblemModel& m, int c, double pile_length) {
   // Initial soil modulus: none above the ground surface.
   for (int i = 1; i <= n; ++i) m.Nodes.Es[i] = m.XGS > m.Nodes.XVertical[i] ? 0.0 : k_Initial_Soil_Modulus;
 
-  Set_Pile_Head_Condition(m, c);
+  // An LRFD combination is solved as a case of shear and moment with its
+  // factored loads and distributed loads.
+  if (m.Opt.UseLRFD != 0) Set_LRFD_Load_Case(m, c);
+  else Set_Pile_Head_Condition(m, c);
 }
 
 void Write_Line_11_Without_Points(ProblemModel& m, int c) {
@@ -78,8 +82,7 @@ void Run_Lateral_Load_Cases(ProblemModel& m) {
   m.Opt.PrintPYCurves = 0;
   m.Solver.b_YtopVsLengthAsked = false;
   const double pile_length = m.PileLength;
-  // LRFD combinations are refused by the input echo in this build; the
-  // count of cases follows them when they are on.
+  // In an LRFD run the load cases are the load combinations.
   if (m.Opt.UseLRFD != 0) m.i_Number_of_Load_Cases = m.LoadInput.i_Number_of_LRFD_Combinations;
   const int cases = m.i_Number_of_Load_Cases;
 

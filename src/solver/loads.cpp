@@ -2,7 +2,8 @@
 ** with its axial thrust, the distributed lateral load at the nodes, the
 ** lateral soil movement at the nodes and the shear at the pile tip.
 ** Exports Set_Pile_Head_Values, Set_Pile_Head_Condition, Distributed_Load_At,
-** Set_Distributed_Loads, Soil_Movement_At_Nodes and Update_Tip_Shear (solver.h).
+** Tributary_Average_Load, Set_Distributed_Loads, Soil_Movement_At_Nodes and
+** Update_Tip_Shear (solver.h).
 ** Units: internal units (in, lb or m, kN); distributed loads in force per
 ** length; depths along the pile from the head.
 ** Method: a distributed load acts on a node as its average over the node's
@@ -56,22 +57,27 @@ double Distributed_Load_At(const ProblemModel& m, double x, int p) {
   const DistributedLoadProfile& pr = m.DistributedLoads[p];
   const int np = std::min(pr.Count, k_Max_Distributed_Points);
   if (np < 1) return 0.0;
+  return Tributary_Average_Load(m, x, np, &pr.Depth.Data[1], &pr.Load.Data[1]);
+}
+
+double Tributary_Average_Load(const ProblemModel& m, double x, int np, const double* depth, const double* load) {
+  if (np < 1) return 0.0;
   const double h = m.Increment, L = m.PileLength;
   const double a = std::max(0.0, x - h / 2.0);
   const double b = std::min(L, x + h / 2.0);
-  if (pr.Depth[1] >= b || pr.Depth[np] < a) return 0.0;
+  if (depth[0] >= b || depth[np - 1] < a) return 0.0;
   // The load is linear between consecutive points and zero outside the
   // profile, so the trapezoidal rule over the pieces inside [a, b] is exact.
   // A piece of zero length (two points at one depth) is a step and adds
   // nothing; the piece after it supplies the value at its depth.
   double integral = 0.0;
-  for (int j = 1; j < np; ++j) {
-    const double d0 = pr.Depth[j], d1 = pr.Depth[j + 1];
+  for (int j = 0; j + 1 < np; ++j) {
+    const double d0 = depth[j], d1 = depth[j + 1];
     if (!(d1 > d0)) continue;
     const double lo = std::max(a, d0), hi = std::min(b, d1);
     if (!(hi > lo)) continue;
-    const double w_lo = Interpolate(lo, d0, pr.Load[j], d1, pr.Load[j + 1]);
-    const double w_hi = Interpolate(hi, d0, pr.Load[j], d1, pr.Load[j + 1]);
+    const double w_lo = Interpolate(lo, d0, load[j], d1, load[j + 1]);
+    const double w_hi = Interpolate(hi, d0, load[j], d1, load[j + 1]);
     integral += (hi - lo) * (w_lo + w_hi) / 2.0;
   }
   const bool end_node = x == 0.0 || x == L;

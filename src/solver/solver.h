@@ -5,7 +5,8 @@
 **                         Assign_Nodes_To_Layers, Section_At_Depth,
 **                         Pile_Properties_At_Depth, Find_Node_At_Depth
 **   loads.cpp             Set_Pile_Head_Values, Set_Pile_Head_Condition,
-**                         Distributed_Load_At, Set_Distributed_Loads,
+**                         Distributed_Load_At, Tributary_Average_Load,
+**                         Set_Distributed_Loads,
 **                         Soil_Movement_At_Nodes, Update_Tip_Shear
 **   finite_difference.cpp Solve_Pile_Deflections
 ** Units: internal units of the run (in, lb or m, kN) throughout.
@@ -118,6 +119,9 @@ void Set_Pile_Head_Condition(ProblemModel& m, int c);
 //           (zero outside the profile's first and last point), divided by h,
 //           or by h/2 at the head (x = 0) and the tip (x = L)
 double Distributed_Load_At(const ProblemModel& m, double x, int p);
+// Tributary_Average_Load: the same average for a profile of np points given
+// as plain arrays (depth[0..np-1] in internal length, load[0..np-1]).
+double Tributary_Average_Load(const ProblemModel& m, double x, int np, const double* depth, const double* load);
 
 // Set_Distributed_Loads
 //   Writes: Nodes.QDistributed[i] = Distributed_Load_At(X_i, p) and the load

@@ -76,6 +76,10 @@ std::string Input(const Input_Parts& p) {
          "END OPTIONS\n" + p.Sections + p.Soil + p.Loading + p.More + "END\n";
 }
 
+// One dead load group and one combination of it.
+const std::string k_LRFD_Loads = "LRFD LOADS\n1\n1 1 10000 0 50000 0\n";
+const std::string k_LRFD_Factors = "LRFD FACTORS AND CASES\n1\n1 1.2 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.75\nDead\n";
+
 // The ground surface 10 ft below the pile head: the soil layer starts there.
 const std::string k_Soil_From_10_Ft = "SOIL LAYERS\n1\n1 10 60\n50 300 0.02\n50 500 0.02\n";
 
@@ -223,19 +227,36 @@ std::vector<Error_Row> Error_Rows() {
       {"ei_only_run_checks_only_the_property_points",
        {.Options = "Loading CYCLIC\n1.5\n", .Soil = "", .Loading = "", .EI_Only = true}, {}, 0,
        {" - Compute nonlinear bending properties of pile only"}, "Cyclic Loading Type", true},
-      {"lrfd_lateral_run",
-       {.Options = "UseLRFD YES\n"}, {}, 257,
-       {"**** Runtime Error No. 57 ****",
-        "Problem:  LRFD load combinations (UseLRFD YES) are not available yet in this build",
-        "Tulvo ended prematurely due to runtime error number RUN00057"},
+      // LRFD without its loading groups or combinations has nothing to analyze.
+      {"lrfd_lateral_run_without_loading_groups",
+       {.Options = "UseLRFD YES\n"}, {}, 180,
+       {"**** Input Data Error No. 80 ****",
+        "Problem:  The input asks for an LRFD analysis (UseLRFD YES), but the section LRFD LOADS",
+        "Tulvo ended prematurely due to input error number INP00080"},
        "Number of loads specified = 1", false},
+      {"lrfd_lateral_run_without_combinations",
+       {.Options = "UseLRFD YES\n", .More = k_LRFD_Loads}, {}, 180,
+       {"Problem:  The input asks for an LRFD analysis (UseLRFD YES), but the section LRFD FACTORS AND CASES"},
+       "Unfactored Loading Groups for LRFD Analysis", false},
+      // The factored loads take the place of the pile-head loads.
+      {"lrfd_lateral_run",
+       {.Options = "UseLRFD YES\n", .More = k_LRFD_Loads + k_LRFD_Factors}, {}, 0,
+       {"Number of Loading Groups = 1", "Number of Factored Load Combinations = 1",
+        "Number of Unique Axial Thrust Values = 1"},
+       "Number of loads specified = 1", true},
+      // A run of bending stiffness only forms the thrusts of the
+      // combinations but prints no loading block.
       {"lrfd_bending_stiffness_run_with_thrusts_of_the_combinations",
-       {.Options = "UseLRFD YES\n", .Soil = "", .Loading = "", .EI_Only = true}, {}, 257,
-       {"**** Runtime Error No. 57 ****"}, "", false},
+       {.Options = "UseLRFD YES\n", .Soil = "", .Loading = "", .More = k_LRFD_Loads + k_LRFD_Factors,
+        .EI_Only = true},
+       {}, 0, {" - Use Load and Resistance Factors (LRFD) in computations"}, "Number of Loading Groups = 1", true},
+      {"lrfd_bending_stiffness_run_without_combinations",
+       {.Options = "UseLRFD YES\n", .Soil = "", .Loading = "", .EI_Only = true}, {}, 180,
+       {"**** Input Data Error No. 80 ****"}, "", false},
       {"lrfd_bending_stiffness_run_with_input_thrusts",
        {.Options = "UseLRFD YES\nComputeInteraction YES\nACI318\n", .Soil = "", .Loading = "",
         .More = "AXIAL THRUST LOADS\n1\n0\n", .EI_Only = true},
-       {}, 0, {" - Use Load and Resistance Factors (LRFD) in computations"}, "**** Runtime Error No. 57 ****", true},
+       {}, 0, {" - Use Load and Resistance Factors (LRFD) in computations"}, "**** Input Data Error No. 80 ****", true},
   };
 }
 
