@@ -272,8 +272,8 @@ void Hybrid_Values(const ProblemModel& m, int a, double x, double z, Hybrid_Stat
   s.r = Rollins_At(a == 1 ? z_m : z_m * gamma_kn / 10.0, s.r.Pd);
   const Rollins_Curve& r = s.r;
   if (s.pu > 0.0 && s.y50 > 0.0) {
-    s.yi = std::exp(std::log(s.pu * std::cbrt(1.0 / s.y50) / (2.0 * std::pow(1000.0, r.C) * r.Pd * r.A * std::pow(r.B, r.C))) /
-                    (r.C - 1.0 / 3.0));
+    const double rising = 2.0 * std::pow(1000.0, r.C) * r.Pd * r.A * std::pow(r.B, r.C);
+    s.yi = std::exp(std::log(s.pu * std::cbrt(1.0 / s.y50) / rising) / (r.C - 1.0 / 3.0));
     s.pi = r.Pd * r.A * std::pow(1000.0 * r.B * s.yi, r.C);
     s.y3 = std::exp(std::log(s.pu / (std::pow(r.B, r.C) * r.Pd * r.A)) / r.C) / 1000.0;
     s.y4 = s.y50 * std::pow(2.0 * r.Plim / s.pu, 3.0);
@@ -429,8 +429,9 @@ void Print_Hybrid_Block(ProblemModel& m, int a, int j, const Hybrid_Station& s) 
   Print_PY_Table_Heading(m);
   Plot_Real(m.Plot, m.PY.Curve.X);
   Plot_Int(m.Plot, k_Points);
-  End_Plot_Record(m.Plot, "Line 7:  p-y curve depth for hybrid model for liquefied sand, Num. points on p-y curve no. " +
-                              Fmt_I(j, 0));
+  End_Plot_Record(m.Plot,
+                  "Line 7:  p-y curve depth for hybrid model for liquefied sand, Num. points on p-y curve no. " +
+                      Fmt_I(j, 0));
   const std::string units = si ? "): y(m), p(kN/m), hybrid model for liquefied sand"
                                : "): y(in), p(lb/in), hybrid model for liquefied sand";
   PYCurve& c = m.PY.Printed;
