@@ -264,7 +264,8 @@ INSTANTIATE_TEST_SUITE_P(HybridLiquefiedSand, Hybrid_Correlation, testing::Value
 // (9.42524783 kN/m3); the hybrid layers with (N1)60-cs 10 and e50 0.01.
 // Every node takes 0.5 in (0.0127 m). The two runs differ only by the
 // conversion factors, which carry 7 to 10 digits (10 kN/m3 as 0.0368396
-// pci among them): the moduli agree to about 1e-6, far inside 1e-5.
+// pci among them): the moduli agree to within 2e-6; a unit slip would be a
+// factor such as 0.0254 or 1000.
 constexpr double k_Tol_Units = 1e-5;
 constexpr double k_KPa_Per_Psi = 6.894757293168;
 
