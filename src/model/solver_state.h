@@ -119,7 +119,6 @@ struct SolverState {
   // driver reports the time of the moment-curvature computations from it.
   bool b_MomentCurvatureStamped = false;
   std::chrono::steady_clock::time_point MomentCurvatureStamp{};
-  bool b_YtopVsLengthAsked = false;  // a case asked for deflection versus pile length
 };
 
 }  // namespace tulvo

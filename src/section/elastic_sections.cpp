@@ -156,8 +156,8 @@ double Node_Plastic_Moment(const PileSection& sec, double f) {
 
 // Node values of a type-12 section: plastic moment and shear capacity of the
 // pile-head node (section 1) and of every node below the section top and not
-// below its bottom, each with its run-message line.
-void Set_Node_Capacities(ProblemModel& m, int s) {
+// below its bottom, each with its run-message line when asked for.
+void Set_Node_Capacities(ProblemModel& m, int s, bool with_messages) {
   const int n = m.NumberOfNodes;
   if (n < 1) return;  // bending stiffness only: the pile has no nodes
   const PileSection& sec = m.Sections[s];
@@ -185,9 +185,15 @@ void Set_Node_Capacities(ProblemModel& m, int s) {
     }
     m.Solver.NodePlasticMoment[i] = mp;
     m.Solver.NodeShearCapacity[i] = v;
-    Write_Text_Line(
-        m.RunMsg, "Node " + Fmt_I(i, 3) + "   Mom. Cap. = " + Fmt_F(mp, 15, 1, dp) + "   EI = " + Fmt_E(ei, 15, 6, dp));
+    if (with_messages)
+      Write_Text_Line(m.RunMsg, "Node " + Fmt_I(i, 3) + "   Mom. Cap. = " + Fmt_F(mp, 15, 1, dp) +
+                                    "   EI = " + Fmt_E(ei, 15, 6, dp));
   }
+}
+
+// A type-12 section that the curves treat as elastic-plastic.
+bool Has_Plastic_Moment(const PileSection& sec) {
+  return sec.HasPlasticMoment && sec.PlasticMomentTop > 0.0 && sec.ElasticModulus > 0.0 && sec.InertiaTop > 0.0;
 }
 
 }  // namespace
@@ -228,13 +234,13 @@ void Elastic_Plastic_Section_Curves(ProblemModel& m, int s) {
   if (s < 1 || s > k_Max_Sections) return;
   const PileSection& sec = m.Sections[s];
   const double mp_top = sec.PlasticMomentTop;
-  if (!sec.HasPlasticMoment || !(mp_top > 0.0) || !(sec.ElasticModulus > 0.0) || !(sec.InertiaTop > 0.0)) {
+  if (!Has_Plastic_Moment(sec)) {
     Elastic_Section_Curves(m, s);
     return;
   }
   const std::string sk = Fmt_I(s, 0);
   Write_Text_Line(m.RunMsg, "Start of computing elastic-plastic stiffness and moment capacity of Section " + sk);
-  Set_Node_Capacities(m, s);
+  Set_Node_Capacities(m, s, true);
 
   const double scale = Table_Scale(m);
   const double ei_top = sec.ElasticModulus * sec.InertiaTop;
@@ -256,6 +262,13 @@ void Elastic_Plastic_Section_Curves(ProblemModel& m, int s) {
   }
   Store_Curves(m, s, pts, Is_SI(m) ? k_Plastic_SI : k_Plastic_US);
   Write_Text_Line(m.RunMsg, "Completed computing elastic-plastic stiffness of Section " + sk);
+}
+
+void Update_Node_Capacities(ProblemModel& m) {
+  for (int s = 1; s <= m.i_Number_of_Sections && s <= k_Max_Sections; ++s) {
+    const PileSection& sec = m.Sections[s];
+    if (sec.SectionTypeCode == k_Section_Elastic_Plastic && Has_Plastic_Moment(sec)) Set_Node_Capacities(m, s, false);
+  }
 }
 
 }  // namespace tulvo

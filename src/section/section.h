@@ -287,6 +287,15 @@ double EI_At_Moment(const ProblemModel& m, int k, int s, double M);
 void Elastic_Section_Curves(ProblemModel& m, int s);
 void Elastic_Plastic_Section_Curves(ProblemModel& m, int s);
 
+// Update_Node_Capacities
+//   Reads : the nodes and their sections (Assign_Nodes_To_Sections run), the
+//           type-12 sections
+//   Writes: NodePlasticMoment and NodeShearCapacity of the nodes of every
+//           type-12 section with a plastic moment, for the current node
+//           layout (an analysis that moves the nodes calls it); no messages
+//   Errors: none
+void Update_Node_Capacities(ProblemModel& m);
+
 }  // namespace tulvo
 
 #endif

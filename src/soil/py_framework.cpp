@@ -32,6 +32,8 @@ void PY_Stiff_Clay_No_Free_Water(ProblemModel& m, int a);  // stiff_clay.cpp
 void PY_Stiff_Clay_With_K(ProblemModel& m, int a);         // stiff_clay.cpp
 void PY_Sand(ProblemModel& m, int a);              // sand.cpp
 void PY_API_Sand(ProblemModel& m, int a);          // sand.cpp
+void PY_Liquefied_Sand(ProblemModel& m, int a);         // liquefied_sand.cpp
+void PY_Hybrid_Liquefied_Sand(ProblemModel& m, int a);  // liquefied_sand.cpp
 void PY_Cemented_Silt(ProblemModel& m, int a);     // cemented_silt.cpp
 void PY_Piedmont(ProblemModel& m, int a);          // piedmont_loess.cpp
 void PY_Loess(ProblemModel& m, int a);             // piedmont_loess.cpp
@@ -71,8 +73,8 @@ constexpr Criterion_Row k_Criteria[k_Number_Of_Criteria + 1] = {
     {PY_Stiff_Clay_With_K, Rock_Role::Soil, true},         // 5 "StfClyAK"
     {PY_Sand, Rock_Role::Soil, true},               // 6 "Sand    "
     {PY_API_Sand, Rock_Role::Soil, true},           // 7 "API Sand"
-    {nullptr, Rock_Role::Soil, true},               // 8 "Liq Sand"  PY_Liquefied_Sand
-    {nullptr, Rock_Role::Soil, true},               // 9 "HyLiqSnd"  PY_Hybrid_Liquefied_Sand
+    {PY_Liquefied_Sand, Rock_Role::Soil, true},         // 8 "Liq Sand"
+    {PY_Hybrid_Liquefied_Sand, Rock_Role::Soil, true},  // 9 "HyLiqSnd"
     {nullptr, Rock_Role::Weak_Rock, true},          // 10 "WeakRock" PY_Weak_Rock
     {nullptr, Rock_Role::Rock, true},               // 11 "Vuggy LS" PY_Vuggy_Limestone
     {PY_Piedmont, Rock_Role::Rock, true},           // 12 "Piedmont"

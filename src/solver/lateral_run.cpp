@@ -7,13 +7,14 @@
 ** layers, distributed loads and soil movements, the initial soil modulus,
 ** the pile-head condition (for an LRFD combination its factored loads and
 ** distributed loads, Set_LRFD_Load_Case), the nonlinear iteration, then
-** (case 1) the printed p-y curves and the results of the case.
+** (case 1) the printed p-y curves, the results of the case and, when the
+** case asks for it, the pile-head deflection versus pile length.
 ** Errors: those of the routines it calls; runtime error 56 when the input
-** asks for the pile-head stiffness matrix, pushover, buckling or pile-head
-** deflection versus pile length, which this build cannot compute yet (the
-** load cases and summaries are written first). A type-4 case that fails to
-** converge lets the loop go on to the next case with the error still set,
-** so the run ends at the next error test. */
+** asks for the pile-head stiffness matrix, pushover or buckling, which this
+** build cannot compute yet (the load cases and summaries are written
+** first). A type-4 case that fails to converge lets the loop go on to the
+** next case with the error still set, so the run ends at the next error
+** test. */
 #include <chrono>
 #include <string>
 
@@ -80,7 +81,6 @@ void Run_Lateral_Load_Cases(ProblemModel& m) {
   m.Solver.b_MomentCurvatureStamped = true;
   m.SavedPrintPYCurves = m.Opt.PrintPYCurves;
   m.Opt.PrintPYCurves = 0;
-  m.Solver.b_YtopVsLengthAsked = false;
   const double pile_length = m.PileLength;
   // In an LRFD run the load cases are the load combinations.
   if (m.Opt.UseLRFD != 0) m.i_Number_of_Load_Cases = m.LoadInput.i_Number_of_LRFD_Combinations;
@@ -120,15 +120,13 @@ void Run_Lateral_Load_Cases(ProblemModel& m) {
     Write_Load_Case_Results(m, c, m.Solver.IterationsOfCase);
     if (m.Opt.UseLRFD == 0) {
       if (m.LoadCases[c].ib_YtopVsLength != 0) {
-        // Deflection versus pile length is not in this build: the curve
-        // record is written without points, and the run ends with runtime
-        // error 56 once every case and the summary are written.
-        m.Solver.b_YtopVsLengthAsked = true;
         Write_Text_Line(m.RunMsg, "Computing top deflection vs. pile embedment length for load case " + Fmt_I(c, 0) +
                                       ".");
-        Write_Text_Line(m.RunMsg, "Pile-head deflection versus pile length is not computed by this build.");
+        Compute_Deflection_vs_Length(m, c);
+        if (m.ErrorNumber > 0) return;
+      } else {
+        Write_Line_11_Without_Points(m, c);
       }
-      Write_Line_11_Without_Points(m, c);
     } else {
       Plot_Int(m.Plot, 0);
       End_Plot_Record(m.Plot, "Line 11: Num. points on Ytop vs. Length curve for LRFD load case " + Fmt_I(c, 0));
@@ -141,10 +139,6 @@ void Run_Lateral_Load_Cases(ProblemModel& m) {
   Report_Pile_Head_Summary(m);
   Write_Text_Line(m.RunMsg, "Completed Analysis of All Pile Loading Cases");
 
-  if (m.Solver.b_YtopVsLengthAsked) {
-    Stop_Analysis_Not_Available(m, "the pile-head deflection versus pile length analysis");
-    return;
-  }
   if (m.Opt.ComputeKmatrix != 0) {
     Stop_Analysis_Not_Available(m, "the pile-head stiffness matrix analysis");
     return;

@@ -68,16 +68,6 @@ TEST(LateralRun, PrintedPYCurvesLeaveTheResultsOfCaseOneUnchanged) {
   EXPECT_EQ(Plot_Records(with.plot, "Line 10("), Plot_Records(without.plot, "Line 10("));
 }
 
-TEST(LateralRun, DeflectionVersusLengthRequestWritesEveryCaseAndSummaryThenStops) {
-  const Run_Files f = Run_Lateral(Soft_Clay_Input({{"2 2 20000 0 100000 1", "2 2 20000 0 100000 0"}}));
-  EXPECT_EQ(f.code, 256);
-  EXPECT_EQ(Count_Starting(f.report, "Output Summary for Load Case No. "), 2);
-  EXPECT_EQ(Plot_Records(f.plot, "Line 13:").size(), 2u);
-  EXPECT_TRUE(Contains_Line(f.messages, "Computing top deflection vs. pile embedment length for load case 2."));
-  EXPECT_TRUE(Contains_Line(
-      f.report, "Problem:  This build of Tulvo cannot perform the pile-head deflection versus pile length analysis yet."));
-}
-
 struct Additional_Row {
   const char* name;
   const char* option_off;
