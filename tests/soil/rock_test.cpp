@@ -554,6 +554,31 @@ TEST(MassiveRock, IntactModulusOutsideTheLayerIsInputError78) {
                                     "depth 20.500 m:"));
 }
 
+// Two weak rock errors that no input reaches through the reader: a node a
+// little below the deepest point (within the strength lookup's tolerance but
+// below the RQD data), and a layer of no thickness.
+TEST(WeakRock, NodeBelowTheRQDDataIsInputError31) {
+  test::Temp_Dir d;
+  auto m = Rock_Model(d, US(k_Weak), 30);
+  m->Nodes.XVertical[m->NumberOfNodes] += 5e-7;
+  Compute_PY_Curves(*m, 1);
+  EXPECT_EQ(m->ErrorNumber, 100 + k_Inp_Below_RQD_Data);
+  const std::string report = test::Finish_Report(*m);
+  EXPECT_TRUE(Contains_Line(test::Read_Lines(d / "report.txt"), "RQD versus depth.")) << report;
+}
+
+TEST(WeakRock, LayerWithoutThicknessIsRuntimeError20) {
+  test::Temp_Dir d;
+  auto m = Rock_Model(d, US(k_Weak), 30);
+  m->Layers[1].XLayerBottom = m->Layers[1].XLayerTop;
+  Compute_PY_Curves(*m, 1);
+  EXPECT_EQ(m->ErrorNumber, 200 + k_Run_Weak_Rock_Layer_Depths);
+  const std::string report = test::Finish_Report(*m);
+  EXPECT_TRUE(Contains_Line(test::Read_Lines(d / "report.txt"),
+                            "Problem:  The top and bottom elevations for weak rock layer are equal."))
+      << report;
+}
+
 // ---------------------------------------------------------------- warnings
 
 struct Warning_Row {
