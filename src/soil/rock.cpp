@@ -662,7 +662,15 @@ void Print_Massive_Rock(ProblemModel& m, int a, int j, const Mass_Station& s) {
   const std::string stress = Unit(m.Labels->Stress), line_load = Unit(m.Labels->ForcePerLength);
   const double deg = 180.0 / k_Pi;
   PY_Report_Title(m, "p-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., 2009");
-  PY_Report_Layer_And_Depths(m, a, false);
+  // The layer number of this block stands in 10 columns.
+  Write_Label(m.Report, "Soil Layer Number");
+  Put_Text(m.Report, Fmt_I(a, 10));
+  End_Report_Line(m.Report);
+  const std::string depth_unit = Unit(m.Labels->LongLength);
+  PY_Report_Real(m, "Depth of top of Layer " + Fmt_I(a, 0) + " below pile head",
+                 PY_Long_Length(m, m.Layers[a].XLayerTop), 3, depth_unit);
+  PY_Report_Real(m, "Depth of p-y curve below pile head", PY_Long_Length(m, m.XGS + m.PY.Curve.Z), 3, depth_unit);
+  PY_Report_Real(m, "Depth of p-y curve below ground surface", PY_Long_Length(m, m.PY.Curve.Z), 3, depth_unit);
   Report_Diameter(m, s.b);
   Report_Field(m, "Bending Stiffness of pile", s.ei_pile, si ? "kN-m^2" : "lb-in^2");
   PY_Report_Real(m, "Uniaxial compressive strength", s.sci, 3, stress);

@@ -3,10 +3,12 @@
 ** The only soil header other folders include.
 ** Exports
 **   passes      : Compute_PY_Curves (modulus mode, once per iteration),
+**                 Compute_Initial_Rock_Moduli (start of a load case),
 **                 Print_PY_Curves_Of_Layers (print mode, the output depths),
 **                 Compute_Layering_Correction (equivalent depths, once per run);
-**   lookups     : fn_c, fn_Gamma_Avg, fn_Cu_Avg, fn_E50, fn_J, fn_Phi,
-**                 fn_P_Multiplier, fn_Y_Multiplier, PY_Pile_Width;
+**   lookups     : fn_c, fn_Rock_Strength, fn_Intact_Modulus, fn_Gamma_Avg,
+**                 fn_Cu_Avg, fn_E50, fn_J, fn_Phi, fn_P_Multiplier,
+**                 fn_Y_Multiplier, PY_Pile_Width;
 **   criteria    : the station helpers, the common report lines, the curve
 **                 table and the plot records a criterion routine builds on;
 **   coefficients: the sand and stiff-clay factors shared by the criteria and

@@ -1,5 +1,5 @@
 /* soil_lookups.cpp - soil and pile properties at a depth for the p-y curves.
-** Exports fn_c, fn_Gamma_Avg, fn_Cu_Avg, fn_E50, fn_J, fn_Phi,
+** Exports fn_c, fn_Rock_Strength, fn_Gamma_Avg, fn_Cu_Avg, fn_E50, fn_J, fn_Phi,
 ** fn_P_Multiplier, fn_Y_Multiplier, Check_PY_Modifier_Table and
 ** PY_Pile_Width (the width of Pile_Properties_At_Depth, solver.h);
 ** everything else is static.

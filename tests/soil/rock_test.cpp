@@ -327,6 +327,7 @@ TEST_P(Massive_Rock_Print, ShowsTheHandValuesAndTheModulusOption) {
   EXPECT_TRUE(Contains_Line(l, "p-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., 2009"))
       << p.report;
   EXPECT_TRUE(Contains_Line(l, Label_Line("Hoek-Brown Material Index, mi", "          17")));
+  EXPECT_TRUE(Contains_Line(l, Label_Line("Soil Layer Number", "         1")));
   EXPECT_TRUE(Contains_Line(l, r.Option_Line));
   EXPECT_TRUE(Near(Report_Value(l, r.Modulus_Label), r.Em_used, k_Tol_Printed));
   // s prints as 0.003866: half a unit in its last digit.
