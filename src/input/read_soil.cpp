@@ -164,6 +164,46 @@ bool Read_User_Curve(ProblemModel& m, int a, bool top, SoilPropertyPoint& p) {
   return true;
 }
 
+// Input error 79 when a rock layer's strength or modulus that its p-y curve
+// scales with is zero, negative or not a number: the curve would have no
+// stiffness, or divide by it, and the run would end with moduli of no
+// meaning. Returns false after the error.
+bool Rock_Values_Positive(ProblemModel& m, int a) {
+  const SoilLayer& l = m.Layers[a];
+  const SoilPropertyPoint& top = m.SoilPoints[2 * a - 1];
+  const SoilPropertyPoint& bottom = m.SoilPoints[2 * a];
+  const int c = l.i_SoilLayer_py_Type;
+  const char* name = nullptr;
+  double v_top = 1.0, v_bottom = 1.0;
+  if (c == k_Weak_Rock) {
+    name = "initial rock modulus Eir";
+    v_top = l.KTop;
+    v_bottom = l.KBottom;
+  } else if (c == k_Vuggy_Limestone) {
+    name = "uniaxial compressive strength qu";
+    v_top = top.Cohesion;
+    v_bottom = bottom.Cohesion;
+  } else if (c == k_Massive_Rock) {
+    name = "uniaxial compressive strength of intact rock";
+    v_top = top.RockStrength;
+    v_bottom = bottom.RockStrength;
+  } else {
+    return true;
+  }
+  const bool top_bad = !(v_top > 0.0);
+  if (!top_bad && v_bottom > 0.0) return true;
+  const char dp = m.Report.DecimalSeparator;
+  const std::string code(Trim_Right(CriterionCode(c)));
+  Input_Error_Block(m, k_Inp_Rock_Property_Not_Positive,
+                    {"The " + std::string(name) + " at the " + Side_Text(top_bad) + " of " + Layer_Text(a) + " (" +
+                         code + ") is " + Fmt_List_Real(top_bad ? v_top : v_bottom, dp) + ",",
+                     "read from " + Where_Line(m, top_bad ? l.TopLine : l.BottomLine) + ".",
+                     "The p-y curves of the layer need a value greater than zero."},
+                    "Enter a value greater than zero for the " + std::string(name) +
+                        " at the top and the bottom of the layer.");
+  return false;
+}
+
 // One property line (the top or the bottom line) of layer a into point p and
 // the layer modulus k_layer, laid out by the layer's criterion.
 bool Read_Property_Line(ProblemModel& m, int a, bool top, SoilPropertyPoint& p, double& k_layer) {
@@ -228,7 +268,9 @@ bool Read_Property_Line(ProblemModel& m, int a, bool top, SoilPropertyPoint& p, 
 //           depth of its top point are that bottom), 35 (more than 80 layers, or
 //           more than 49 points in a user p-y curve), 36 (criterion number
 //           outside 1..18), 54 (a user p-y curve whose first point is not
-//           0 0, or with a negative p), 32 (end of file), 33/34 (missing or
+//           0 0, or with a negative p), 79 (Eir of "WeakRock", qu of
+//           "Vuggy LS" or sigma_ci of "MassRock" not above zero at the top
+//           or the bottom), 32 (end of file), 33/34 (missing or
 //           malformed value). After an error the layers read completely
 //           before it are kept and counted; XGS is left as it was.
 void Read_Soil_Layers(ProblemModel& m) {
@@ -280,6 +322,7 @@ void Read_Soil_Layers(ProblemModel& m) {
     if (!Read_Property_Line(m, a, true, p_top, layer.KTop)) return;
     layer.BottomLine = m.In.LineNumber + 1;
     if (!Read_Property_Line(m, a, false, p_bottom, layer.KBottom)) return;
+    if (!Rock_Values_Positive(m, a)) return;
     if (criterion == k_Massive_Rock) {
       // Rock type and GSI are constant through a layer of massive rock.
       p_bottom.RockTypeCode = p_top.RockTypeCode;

@@ -17,6 +17,7 @@ constexpr double k_Equivalent_Depth_Not_Computed = -10000.0;
 
 // Input errors of the SOIL LAYERS block beyond the engine's common ones.
 constexpr int k_Inp_Top_Layer_Range = 61;  // top layer above the pile head and ending at or above it
+constexpr int k_Inp_Rock_Property_Not_Positive = 79;  // a rock modulus or strength that the curves divide by is <= 0
 
 // One point of the soil profile: the properties at the top (odd k) or the
 // bottom (even k) of a layer, as given by the criterion's property line.

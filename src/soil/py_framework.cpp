@@ -35,6 +35,9 @@ void PY_API_Sand(ProblemModel& m, int a);          // sand.cpp
 void PY_Liquefied_Sand(ProblemModel& m, int a);         // liquefied_sand.cpp
 void PY_Hybrid_Liquefied_Sand(ProblemModel& m, int a);  // liquefied_sand.cpp
 void PY_Cemented_Silt(ProblemModel& m, int a);     // cemented_silt.cpp
+void PY_Weak_Rock(ProblemModel& m, int a);         // rock.cpp
+void PY_Vuggy_Limestone(ProblemModel& m, int a);   // rock.cpp
+void PY_Massive_Rock(ProblemModel& m, int a);      // rock.cpp
 void PY_Piedmont(ProblemModel& m, int a);          // piedmont_loess.cpp
 void PY_Loess(ProblemModel& m, int a);             // piedmont_loess.cpp
 void PY_Elastic_Subgrade(ProblemModel& m, int a);  // subgrade_user.cpp
@@ -75,10 +78,10 @@ constexpr Criterion_Row k_Criteria[k_Number_Of_Criteria + 1] = {
     {PY_API_Sand, Rock_Role::Soil, true},           // 7 "API Sand"
     {PY_Liquefied_Sand, Rock_Role::Soil, true},         // 8 "Liq Sand"
     {PY_Hybrid_Liquefied_Sand, Rock_Role::Soil, true},  // 9 "HyLiqSnd"
-    {nullptr, Rock_Role::Weak_Rock, true},          // 10 "WeakRock" PY_Weak_Rock
-    {nullptr, Rock_Role::Rock, true},               // 11 "Vuggy LS" PY_Vuggy_Limestone
+    {PY_Weak_Rock, Rock_Role::Weak_Rock, true},     // 10 "WeakRock"
+    {PY_Vuggy_Limestone, Rock_Role::Rock, true},    // 11 "Vuggy LS"
     {PY_Piedmont, Rock_Role::Rock, true},           // 12 "Piedmont"
-    {nullptr, Rock_Role::Rock, true},               // 13 "MassRock" PY_Massive_Rock
+    {PY_Massive_Rock, Rock_Role::Rock, true},       // 13 "MassRock"
     {PY_Loess, Rock_Role::Soil, true},              // 14 "KS Loess"
     {PY_Cemented_Silt, Rock_Role::Soil, true},      // 15 "Cem Silt"
     {PY_Elastic_Subgrade, Rock_Role::Rock, true},   // 16 "Elast SG"
@@ -263,6 +266,27 @@ void Compute_PY_Curves(ProblemModel& m, int i_Iteration) {
   if (i_Iteration == 1)
     for (int i = 1; i <= last_node; ++i)
       if (std::isnan(m.Nodes.Es[i])) m.Nodes.Es[i] = 0.0;
+}
+
+void Compute_Initial_Rock_Moduli(ProblemModel& m) {
+  const int nodes = m.NumberOfNodes;
+  m.PY.Mode = PYMode::Modulus;
+  m.PY.RockLayerCount = 0;
+  // With every deflection zero at the start of a case, a call per node gives
+  // the same moduli as one call per layer; the bookkeeping, which counts the
+  // calls, is kept per node and layer.
+  for (int i = 1; i <= nodes; ++i)
+    for (int a = 1; a <= m.i_Number_of_Layers; ++a) {
+      const int t = m.Layers[a].i_SoilLayer_py_Type;
+      if (m.Layers[a].i_TopNodeInLayer == 0 || (t != k_Vuggy_Limestone && t != k_Massive_Rock)) continue;
+      if (i == 1) {
+        Check_PY_Modifier_Table(m);
+        if (m.ErrorNumber > 0) return;
+        Dispatch_Criterion(m, a);
+        if (m.ErrorNumber > 0) return;
+      }
+      Rock_Bookkeeping(m, a);
+    }
 }
 
 void Print_PY_Curves_Of_Layers(ProblemModel& m) {

@@ -3,10 +3,12 @@
 ** The only soil header other folders include.
 ** Exports
 **   passes      : Compute_PY_Curves (modulus mode, once per iteration),
+**                 Compute_Initial_Rock_Moduli (start of a load case),
 **                 Print_PY_Curves_Of_Layers (print mode, the output depths),
 **                 Compute_Layering_Correction (equivalent depths, once per run);
-**   lookups     : fn_c, fn_Gamma_Avg, fn_Cu_Avg, fn_E50, fn_J, fn_Phi,
-**                 fn_P_Multiplier, fn_Y_Multiplier, PY_Pile_Width;
+**   lookups     : fn_c, fn_Rock_Strength, fn_Intact_Modulus, fn_Gamma_Avg,
+**                 fn_Cu_Avg, fn_E50, fn_J, fn_Phi, fn_P_Multiplier,
+**                 fn_Y_Multiplier, PY_Pile_Width;
 **   criteria    : the station helpers, the common report lines, the curve
 **                 table and the plot records a criterion routine builds on;
 **   coefficients: the sand and stiff-clay factors shared by the criteria and
@@ -55,6 +57,9 @@ constexpr int k_Inp_Soft_Clay_Cohesion = 12;       // c <= 0 inside a "SoftClay"
 constexpr int k_Inp_Stiff_Clay_Cohesion = 13;      // c < 1e-10 inside a "StfClyAW" or "StfClyAK" layer
 constexpr int k_Inp_Stiff_Clay_Water_Cohesion = 14;  // c < 1e-10 inside a "StfClyBW" layer
 constexpr int k_Inp_Below_Unit_Weight_Data = 15;   // fn_Gamma_Avg below the deepest point
+constexpr int k_Inp_Weak_Rock_Strength_Zero = 16;  // qu < 1e-10 below the first station of a "WeakRock" layer
+constexpr int k_Inp_Below_RQD_Data = 31;           // RQD looked up below the deepest point
+constexpr int k_Inp_RQD_Range = 49;                // interpolated RQD outside 0 to 100 percent
 constexpr int k_Inp_PY_Y_Multiplier = 44;          // a y-multiplier of the modifier table <= 0
 constexpr int k_Inp_Silt_Cohesion = 48;            // c <= 0 inside a "Cem Silt" layer
 constexpr int k_Inp_Clay_Slope = 51;               // effective slope >= 45 degrees in a clay layer
@@ -62,9 +67,22 @@ constexpr int k_Inp_Sand_Negative_K = 52;          // k < 0 at the top or bottom
 constexpr int k_Inp_User_Curve = 54;               // a "User p-y" curve of < 2 points, y not increasing, or y2 = 0
 constexpr int k_Inp_Piedmont_Test_Type = 59;       // "Piedmont" field-test type outside 1 to 4
 constexpr int k_Inp_Strength_Zero_Increment = 60;  // fn_c between two points at one depth
+constexpr int k_Inp_Weak_Rock_Strength = 62;       // qu <= 0 of a "WeakRock" layer away from an interface
+constexpr int k_Inp_Weak_Rock_Krm = 63;            // k_rm <= 0 or > 0.01 in a "WeakRock" layer
 constexpr int k_Inp_Loess_Cycles = 70;             // "KS Loess" with more than 10.1 cycles of loading
 constexpr int k_Inp_API_Soft_Clay_Cohesion = 71;   // c <= 0 inside a "SoftClyJ" layer
+constexpr int k_Inp_Intact_Modulus_Range = 78;     // "MassRock": Ei looked up outside its layer or over no depth
+constexpr int k_Inp_Massive_Rock_Moduli = 82;      // "MassRock": Ei and Em both <= 0
+constexpr int k_Inp_Poisson_Out_Of_Layer = 83;     // "MassRock": depth outside the points of Poisson's ratio
+constexpr int k_Inp_Poisson_No_Depth_Range = 84;   // "MassRock": Poisson's ratio points over no depth
+constexpr int k_Inp_Poisson_Not_Positive = 85;     // "MassRock": Poisson's ratio <= 0
+constexpr int k_Inp_Poisson_Above_Half = 86;       // "MassRock": Poisson's ratio > 0.5
+constexpr int k_Inp_Mass_Modulus_Out_Of_Layer = 87;  // "MassRock": depth outside the points of Em
+constexpr int k_Inp_Mass_Modulus_No_Depth_Range = 88;  // "MassRock": Em points over no depth
+constexpr int k_Inp_Mass_Modulus_Negative = 89;    // "MassRock": Em < 0
 // Runtime errors (ErrorNumber = 200 + n).
+constexpr int k_Run_Weak_Rock_Layer_Depths = 20;       // "WeakRock" layer whose top and bottom coincide
+constexpr int k_Run_Weak_Rock_Yrm = 22;                // "WeakRock": y_rm = k_rm b not above zero
 constexpr int k_Run_Default_K_Generic_Units = 13;      // default k of a sand asked for in generic units
 constexpr int k_Run_Thin_Layer = 29;                   // a layer without a node above the tip
 constexpr int k_Run_Incompatible_Interface = 30;       // fn_c at an interface of an unknown pair
@@ -98,6 +116,17 @@ constexpr int k_Status_Interface_Not_Found = 999;
 //   Needs : the nodes assigned to layers; Compute_Layering_Correction run.
 void Compute_PY_Curves(ProblemModel& m, int i_Iteration);
 
+// Compute_Initial_Rock_Moduli
+//   At the start of a load case, after every node has its initial modulus:
+//   the layers of "Vuggy LS" and "MassRock" that hold nodes give their nodes
+//   the initial modulus of their curves at the (zero) deflections, with the
+//   rock bookkeeping of the pass done once per node and layer, so every such
+//   layer of a pile of two or more nodes ends flagged below rock.
+//   Reads : as Compute_PY_Curves for those layers
+//   Writes: Es of their nodes, RockLayerCount, b_BelowRockLayer
+//   Errors: those of the two criteria; returns at the first.
+void Compute_Initial_Rock_Moduli(ProblemModel& m);
+
 // Print_PY_Curves_Of_Layers
 //   The print-mode pass: for each layer from the top that holds output
 //   depths (m.PY.OutputFirst/OutputLast), RockLayerCount = 1 when the layer
@@ -126,6 +155,15 @@ void Compute_Layering_Correction(ProblemModel& m);
 // with the interface rules; sets m.PY.Curve.b_AtInterface.
 // Errors: input errors 5 and 60, runtime error 30, status 999; returns 0.
 double fn_c(ProblemModel& m, double x);
+// Uniaxial compressive strength of massive rock at x by the rules of fn_c;
+// each side of an interface gives its own layer's strength (RockStrength for
+// "MassRock", Cohesion for every other layer).
+// Errors: input error 5 (its rock text) and 60, runtime error 30, status 999.
+double fn_Rock_Strength(ProblemModel& m, double x);
+// Intact rock modulus Ei of "MassRock" layer a at x, linear between the
+// layer's two points. Errors: input error 78 when x lies outside the layer's
+// points or they span no depth (returns 0).
+double fn_Intact_Modulus(ProblemModel& m, int a, double x);
 // Average effective unit weight from the ground surface to x.
 // Errors: input error 15 (returns the value accumulated so far).
 double fn_Gamma_Avg(ProblemModel& m, double x);

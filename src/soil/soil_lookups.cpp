@@ -1,5 +1,5 @@
 /* soil_lookups.cpp - soil and pile properties at a depth for the p-y curves.
-** Exports fn_c, fn_Gamma_Avg, fn_Cu_Avg, fn_E50, fn_J, fn_Phi,
+** Exports fn_c, fn_Rock_Strength, fn_Gamma_Avg, fn_Cu_Avg, fn_E50, fn_J, fn_Phi,
 ** fn_P_Multiplier, fn_Y_Multiplier, Check_PY_Modifier_Table and
 ** PY_Pile_Width (the width of Pile_Properties_At_Depth, solver.h);
 ** everything else is static.
@@ -74,24 +74,52 @@ std::string Depth_Text(const ProblemModel& m, const OutputFile& f, double x, int
 
 const char* Logical_Text(bool b) { return b ? "T" : "F"; }
 
-// Input error 5: the depth lies below the strength data.
-void Below_Strength_Data(ProblemModel& m, double x) {
+// Input error 5: the depth lies below the strength data. The rock form
+// names the uniaxial compressive strength of massive rock instead of the
+// shear strength of soil.
+void Below_Strength_Data(ProblemModel& m, double x, bool rock) {
   Begin_Error_Block(m);
   const double deepest = m.SoilPoints[Point_Count(m)].XSoil;
   for (OutputFile* f : {&m.Report, &m.RunMsg}) {
+    const bool report = f == &m.Report;
     Write_Text_Line(*f, "**** Input Data Error No. 5 ****");
     Write_Empty_Lines(*f, 1);
-    Write_Text_Line(*f, "An error was detected that is related to an incompatibility between ");
-    Write_Text_Line(*f, "the input data defining pile embedment depth and values of shear ");
-    Write_Text_Line(*f, "strength of soil versus depth.");
-    Write_Empty_Lines(*f, 1);
-    Write_Text_Line(*f, "Problem:  The value for a pile station depth is " + Depth_Text(m, *f, x, 4));
-    Write_Text_Line(*f, "          This depth is below the deepest extent of the input curve for ");
-    Write_Text_Line(*f, "          shear strength of soil versus depth at " + Depth_Text(m, *f, deepest, 4));
-    Write_Empty_Lines(*f, 1);
-    Write_Text_Line(*f, "Solution: Please revise the input data by either extending the ");
-    Write_Text_Line(*f, "          maximum depth for shear strength of soil or shorten the ");
-    Write_Text_Line(*f, "          pile to be entirely within the defined soil layers.");
+    if (!rock) {
+      Write_Text_Line(*f, "An error was detected that is related to an incompatibility between ");
+      Write_Text_Line(*f, "the input data defining pile embedment depth and values of shear ");
+      Write_Text_Line(*f, "strength of soil versus depth.");
+      Write_Empty_Lines(*f, 1);
+      Write_Text_Line(*f, "Problem:  The value for a pile station depth is " + Depth_Text(m, *f, x, 4));
+      Write_Text_Line(*f, "          This depth is below the deepest extent of the input curve for ");
+      Write_Text_Line(*f, "          shear strength of soil versus depth at " + Depth_Text(m, *f, deepest, 4));
+      Write_Empty_Lines(*f, 1);
+      Write_Text_Line(*f, "Solution: Please revise the input data by either extending the ");
+      Write_Text_Line(*f, "          maximum depth for shear strength of soil or shorten the ");
+      Write_Text_Line(*f, "          pile to be entirely within the defined soil layers.");
+    } else {
+      if (report) {
+        Write_Text_Line(*f, "An error was detected that is related to an incompatibility between ");
+        Write_Text_Line(*f, "the input data defining pile embedment depth and values of uniaxial ");
+        Write_Text_Line(*f, "compressive strength of rock versus depth.");
+      } else {
+        Write_Text_Line(*f, "An error was detected that is related to an incompatibility ");
+        Write_Text_Line(*f, "between the input data defining pile embedment depth and rock ");
+        Write_Text_Line(*f, "uniaxial compressive strength values versus depth.");
+      }
+      Write_Empty_Lines(*f, 1);
+      Write_Text_Line(*f, "Problem:  The value for a pile station depth is " + Depth_Text(m, *f, x, 4));
+      Write_Text_Line(*f, "This depth is below the deepest extent of the input curve for ");
+      Write_Text_Line(*f, "uniaxial compressive strength versus depth at " + Depth_Text(m, *f, deepest, 4));
+      Write_Empty_Lines(*f, 1);
+      if (report) {
+        Write_Text_Line(*f, "Solution:  Please revise the input data by either extending the ");
+        Write_Text_Line(*f, "maximum depth for uniaxial compressive strength or shorten the ");
+      } else {
+        Write_Text_Line(*f, "Solution:  Please revise the input data by either extending ");
+        Write_Text_Line(*f, "the maximum depth for uniaxial compressive strength or shorten the ");
+      }
+      Write_Text_Line(*f, "pile to be entirely within the defined soil layers.");
+    }
     Write_Empty_Lines(*f, 1);
   }
   Stop_Input_Error(m, k_Inp_Below_Strength_Data);
@@ -280,9 +308,21 @@ void Y_Multiplier_Error(ProblemModel& m, int row) {
                     "Enter a y-multiplier greater than zero in every row of the table.");
 }
 
-}  // namespace
 
-double fn_c(ProblemModel& m, double x) {
+// Strength held by property point k: the Cohesion (qu of the weak rock and
+// vuggy limestone), or in the rock form the RockStrength of a point of a
+// massive-rock layer (whose Cohesion is not read and holds 0).
+double Point_Strength(const ProblemModel& m, int k, bool rock) {
+  const SoilPropertyPoint& p = m.SoilPoints[k];
+  if (rock && m.Layers[(k + 1) / 2].i_SoilLayer_py_Type == k_Massive_Rock) return p.RockStrength;
+  return p.Cohesion;
+}
+
+// Strength at x with the interface rules. Soil form (fn_c): every point
+// gives its Cohesion. Rock form (fn_Rock_Strength): a point of a massive-rock
+// layer gives its RockStrength, every other point its Cohesion, so that each
+// side of an interface is read from the property its own layer holds.
+double Strength_At(ProblemModel& m, double x, bool rock) {
   const int n = Point_Count(m);
   bool at_interface = false;
   for (int k = 2; k <= n - 1; ++k)
@@ -297,10 +337,10 @@ double fn_c(ProblemModel& m, double x) {
       break;
     }
   if (jbot == 0) {
-    Below_Strength_Data(m, x);
+    Below_Strength_Data(m, x, rock);
     return 0.0;
   }
-  if (std::fabs(x - m.SoilPoints[n].XSoil) <= k_Depth_Tolerance) return m.SoilPoints[n].Cohesion;
+  if (std::fabs(x - m.SoilPoints[n].XSoil) <= k_Depth_Tolerance) return Point_Strength(m, n, rock);
 
   if (!at_interface) {
     const SoilPropertyPoint& p0 = m.SoilPoints[jbot - 1];
@@ -310,7 +350,8 @@ double fn_c(ProblemModel& m, double x) {
       Zero_Strength_Increment(m, x);
       return 0.0;
     }
-    return p0.Cohesion + (p1.Cohesion - p0.Cohesion) * (x - p0.XSoil) / length;
+    const double c0 = Point_Strength(m, jbot - 1, rock), c1 = Point_Strength(m, jbot, rock);
+    return c0 + (c1 - c0) * (x - p0.XSoil) / length;
   }
 
   // On an interface: the pair of layers that meet at x.
@@ -329,8 +370,8 @@ double fn_c(ProblemModel& m, double x) {
     Interface_Not_Found(m, x, at_tip, at_node, m.i_Number_of_Layers - 1, d_top, d_bot);
     return 0.0;
   }
-  const double c_a = m.SoilPoints[jbot].Cohesion;      // bottom of the upper layer
-  const double c_b = m.SoilPoints[jbot + 1].Cohesion;  // top of the lower layer
+  const double c_a = Point_Strength(m, jbot, rock);      // bottom of the upper layer
+  const double c_b = Point_Strength(m, jbot + 1, rock);  // top of the lower layer
   if (at_tip) return c_a;
   const int a = Interface_Group(m, ktop, c_a), b = Interface_Group(m, ktop + 1, c_b);
   const bool a_strong = a == k_Group_Cohesive || a == k_Group_Rock;
@@ -353,6 +394,12 @@ double fn_c(ProblemModel& m, double x) {
   Incompatible_Interface(m, x, ktop, a, b, jbot, at_tip);
   return 0.0;
 }
+
+}  // namespace
+
+double fn_c(ProblemModel& m, double x) { return Strength_At(m, x, false); }
+
+double fn_Rock_Strength(ProblemModel& m, double x) { return Strength_At(m, x, true); }
 
 double fn_Gamma_Avg(ProblemModel& m, double x) {
   const int n = Point_Count(m);

@@ -56,6 +56,9 @@ void Set_Up_Load_Case(ProblemModel& m, int c, double pile_length) {
 
   // Initial soil modulus: none above the ground surface.
   for (int i = 1; i <= n; ++i) m.Nodes.Es[i] = m.XGS > m.Nodes.XVertical[i] ? 0.0 : k_Initial_Soil_Modulus;
+  // Vuggy limestone and massive rock start from the initial slope of their curves.
+  Compute_Initial_Rock_Moduli(m);
+  if (m.ErrorNumber > 0) return;
 
   // An LRFD combination is solved as a case of shear and moment with its
   // factored loads and distributed loads.
