@@ -61,6 +61,7 @@ constexpr int k_Inp_Bad_Head_Condition = 73;    // pile-head condition type outs
 constexpr int k_Inp_Zero_Elastic_Modulus = 74;  // modulus of elasticity of zero or less for an elastic section
 constexpr int k_Inp_Value_Out_Of_Range = 76;    // a number beyond the range its field can be computed with
 constexpr int k_Inp_Line_Too_Long = 77;         // a line of the input data file longer than the reader takes
+constexpr int k_Inp_No_Kmatrix_Points = 90;     // ComputeKmatrix YES with no stiffness-matrix points
 
 // Warnings that this engine adds.
 constexpr int k_Warn_Cracked_Below_Cracking = -357;  // cracked capacity below the cracking moment
