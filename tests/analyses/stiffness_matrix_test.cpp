@@ -170,6 +170,24 @@ TEST(KmatrixFailure, IterationLimitEndsTheSeriesAndTheRunAfterTheOtherAnalyses) 
   EXPECT_FALSE(Contains_Line(f.messages, "Computing pile response for pile-head stiffness matrix case 2"));
 }
 
+// The stiffness cases test the excess deflection limit from the sixth
+// iteration on (the load cases from the eleventh): a head held at 25 in with
+// a limit of 20 in ends the series at iteration 6, with its block and without
+// an error number, and the run goes on to its end.
+TEST(KmatrixFailure, ExcessDeflectionFromTheSixthIterationEndsTheSeriesWithoutAnError) {
+  const Run_Files f = Run_Lateral(Soft_Clay_Input(
+      {{"ComputeKmatrix NO", "ComputeKmatrix YES"},
+       {"MaxDeflectionLimit\n100.0", "MaxDeflectionLimit\n20.0"},
+       {"FOUNDATION STIFFNESS\n0\n20\n0\n", "FOUNDATION STIFFNESS\n2\n1\n1\n25.0\n0.01\n"}}));
+  EXPECT_EQ(f.code, 0);
+  EXPECT_TRUE(Contains_Line(f.report, "A computational error occurred when computing the pile-head stiffness matrix"));
+  EXPECT_TRUE(Contains_Line(f.report, "Iteration Count = 6"));
+  EXPECT_TRUE(Contains_Line(f.report, "The pile-head deflection exceeded the excess deflection limit before the solution"));
+  EXPECT_FALSE(Contains_Line(f.messages, "RUN00045"));
+  EXPECT_EQ(Line_14_Count(f.plot), 0);
+  EXPECT_EQ(Plot_Records(f.plot, "Line 18: ").size(), 1u);
+}
+
 // A stiffness matrix asked for with no points is refused at input, naming the
 // line of the count; with the matrix not asked for, the same section runs.
 TEST(KmatrixInput, NoPointsIsInputError90NamingTheLine) {
