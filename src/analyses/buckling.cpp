@@ -38,10 +38,6 @@ struct BucklingTrial {
   WorkingCaseResult Result;
 };
 
-void Write_Labelled(OutputFile& r, const std::string& label, double value, const std::string& unit) {
-  Write_Value_Line(r, label, value, unit);
-}
-
 void No_Success_Error(ProblemModel& m) {
   Begin_Error_Block(m);
   for (OutputFile* f : {&m.Report, &m.RunMsg}) {
@@ -128,7 +124,7 @@ void Write_Fit(ProblemModel& m, const BucklingFit& fit, double p_max, double y1)
     Write_Text_Line(r, "The hyperbolic curve gives no pile buckling capacity: " + fit.Reason + ".");
     Write_Text_Line(r, "The buckling capacity is taken as the last axial thrust for which the pile was solved.");
   }
-  Write_Labelled(r, "Maximum axial thrust from analysis", fit.PLast, force);
+  Write_Value_Line(r, "Maximum axial thrust from analysis", fit.PLast, force);
   if (fit.Capacity == p_max) {
     Write_Empty_Lines(r, 1);
     Write_Text_Line(r, "Axial Buckling capacity is limited by the axial structural capacity of the ");
@@ -141,10 +137,10 @@ void Write_Fit(ProblemModel& m, const BucklingFit& fit, double p_max, double y1)
     Write_Text_Line(r, "buckling analysis.");
     Write_Empty_Lines(r, 1);
   }
-  Write_Labelled(r, "Fitting parameter a (slope)", fit.a, force);
-  Write_Labelled(r, "Fitting parameter b (intercept)", fit.b, force);
-  Write_Labelled(r, "Lateral pile deflection at zero axial thrust, y(1)", y1, length);
-  Write_Labelled(r, "R-squared for fitted curve", fit.RSquared, "");
+  Write_Value_Line(r, "Fitting parameter a (slope)", fit.a, force);
+  Write_Value_Line(r, "Fitting parameter b (intercept)", fit.b, force);
+  Write_Value_Line(r, "Lateral pile deflection at zero axial thrust, y(1)", y1, length);
+  Write_Value_Line(r, "R-squared for fitted curve", fit.RSquared, "");
   Write_Empty_Lines(r, 1);
 }
 
