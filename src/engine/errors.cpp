@@ -70,6 +70,10 @@ const std::map<int, Lines>& Warning_Catalogue() {
               "points or lines) holds more values than the count. Only the first value was taken",
               "as the count; the line with the count may be missing. The lines concerned are",
               "named in the run message file and after the echo of the input data.", ""}},
+      {-359, {"WARNING:  The hyperbolic curve fitted to the pile buckling trials gives no buckling ",
+              "          capacity (too few trials succeeded, or the fit does not describe a ",
+              "          deflection that grows toward an asymptote). The buckling capacity has ",
+              "          been taken as the last axial thrust for which the pile was solved.", ""}},
       {-400, {"", "**** Warning - Failure for One or More LRFD Load Cases ****", "",
               "This warning message is provided to alert the user that one or more of ",
               "LRFD load cases has overloaded the moment capacity of the pile."}},
@@ -224,11 +228,6 @@ void Runtime_Error_Block(ProblemModel& m, int runtime_error, std::initializer_li
     Write_Text_Line(*f, "Solution: " + std::string(solution));
   }
   Stop_Runtime_Error(m, runtime_error);
-}
-
-void Stop_Analysis_Not_Available(ProblemModel& m, std::string_view what) {
-  Runtime_Error_Block(m, k_Run_Not_Available, {"This build of Tulvo cannot perform " + std::string(what) + " yet."},
-                      "No results were computed. Use a build that includes this analysis.");
 }
 
 void Record_Warning(ProblemModel& m, int code) {

@@ -34,7 +34,7 @@ constexpr int k_Run_Name_List_Invalid = 52;       // too many, blank or over-lon
 constexpr int k_Run_File_Names_Collide = 53;      // an output file would overwrite the input or another output
 constexpr int k_Run_Output_Not_Opened = 54;       // an output file cannot be created
 constexpr int k_Run_Internal_Failure = 55;        // unexpected failure inside the engine (e.g. out of memory)
-constexpr int k_Run_Not_Available = 56;          // the input asks for an analysis this build does not have
+constexpr int k_Run_Not_Available = 56;          // no longer raised: every additional analysis is built
 constexpr int k_Run_LRFD_Not_Available = 57;     // no longer raised: LRFD load combinations are analyzed
 constexpr int k_Run_No_Valid_Thrust = 59;        // bending stiffness only: no thrust between Nt and Pn
 constexpr int k_Run_Micropile_Section = 60;      // a micropile section has no bending properties
@@ -62,6 +62,7 @@ constexpr int k_Inp_Zero_Elastic_Modulus = 74;  // modulus of elasticity of zero
 constexpr int k_Inp_Value_Out_Of_Range = 76;    // a number beyond the range its field can be computed with
 constexpr int k_Inp_Line_Too_Long = 77;         // a line of the input data file longer than the reader takes
 constexpr int k_Inp_LRFD_Input_Missing = 80;    // UseLRFD YES without loading groups or without load combinations
+constexpr int k_Inp_No_Kmatrix_Points = 90;     // ComputeKmatrix YES with no stiffness-matrix points
 
 // Warnings that this engine adds.
 constexpr int k_Warn_Cracked_Below_Cracking = -357;  // cracked capacity below the cracking moment
@@ -91,10 +92,6 @@ void Stop_Runtime_Error(ProblemModel& m, int runtime_error);
 // report and the run message file and ends the run with that error.
 void Runtime_Error_Block(ProblemModel& m, int runtime_error, std::initializer_list<std::string> problem,
                          std::string_view solution);
-
-// Ends the run with runtime error 56: the input asks for an analysis whose
-// routines this build does not have, so no results are invented for it.
-void Stop_Analysis_Not_Available(ProblemModel& m, std::string_view what);
 
 // Counts one occurrence of a (negative) warning code.
 void Record_Warning(ProblemModel& m, int code);

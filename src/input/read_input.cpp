@@ -11,7 +11,8 @@
 ** section lines (99 names the line and the section); 32 to 35 and 76 (a
 ** value out of range) from the line reader; 39 for an option the run cannot
 ** do without (naming the lines of the OPTIONS section); 41 for a
-** stiffness-matrix, pushover or buckling count above 101. The number of
+** stiffness-matrix, pushover or buckling count above 101; 90 for a
+** pile-head stiffness matrix asked for with no points. The number of
 ** cycles of cyclic loading is checked by the input echo (input errors 28 and
 ** 22). Warning -358 for a count line holding more values. */
 #include <algorithm>
@@ -177,6 +178,7 @@ void Read_Foundation_Stiffness(ProblemModel& m) {
   StiffnessMatrixControls& k = m.Kmatrix;
   if (!Read_Fields(m, {k.KmatrixMethod}, "method of the stiffness-matrix series", true)) return;
   if (!Read_Fields(m, {k.NumberOfPoints}, "number of stiffness-matrix points", true)) return;
+  k.NumberOfPointsLine = m.In.LineNumber;
   Warn_If_Count_Line_Holds_More(m, "number of stiffness-matrix points");
   if (!Control_Count_Ok(m, k.NumberOfPoints, "Problem:  The number of point for K matrix  = ")) return;
   if (!Read_Fields(m, {k.DistributionMethod}, "distribution of the stiffness-matrix points", true)) return;
@@ -213,6 +215,21 @@ void Read_Buckling_Data(ProblemModel& m) {
   if (!Control_Count_Ok(m, b.NumberOfSteps, "Problem:  The number of pile buckling steps = ")) return;
   for (int i = 1; i <= 5; ++i)
     if (!Read_Fields(m, {b.Values[i]}, "a value of the buckling analysis", true)) return;
+}
+
+// A lateral run that asks for the pile-head stiffness matrix needs at least
+// one point of it: the series divides its maxima by the number of points.
+void Check_Stiffness_Matrix_Points(ProblemModel& m) {
+  const StiffnessMatrixControls& k = m.Kmatrix;
+  if (m.Opt.ComputeKmatrix == 0 || m.Opt.i_Analysis_Type != 3 || k.NumberOfPoints >= 1) return;
+  const std::string where =
+      k.NumberOfPointsLine == 0
+          ? std::string("The input data file has no FOUNDATION STIFFNESS section, so the pile-head stiffness matrix has "
+                        "no points.")
+          : "The number of pile-head stiffness matrix points in " + Where_In(k.NumberOfPointsLine, "FOUNDATION STIFFNESS") +
+                " is 0.";
+  Input_Error_Block(m, k_Inp_No_Kmatrix_Points, {where, "The option ComputeKmatrix YES needs at least one point."},
+                    "Enter a number of points from 1 to 101, or set ComputeKmatrix NO.");
 }
 
 // Options a run cannot do without: without them it would divide by zero or
@@ -505,6 +522,8 @@ void Read_Input_Data(ProblemModel& m) {
   }
   m.In.SectionName.clear();
   Check_Required_Options(m);
+  if (m.ErrorNumber > 0) return;
+  Check_Stiffness_Matrix_Points(m);
   if (m.ErrorNumber > 0) return;
   Build_Axial_Thrust_List(m);
 }

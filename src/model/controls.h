@@ -11,6 +11,7 @@ namespace tulvo {
 struct StiffnessMatrixControls {
   int KmatrixMethod = 0;       // 0 loads of case 1, 1 displacements of case 1, 2 user maxima
   int NumberOfPoints = 0;      // at most 101
+  int NumberOfPointsLine = 0;  // line of the input data file holding it (0: not read)
   int DistributionMethod = 0;  // 0 logarithmic, 1 arithmetic
   double MaxDeflection = 0.0;  // method 2: maximum pile-head deflection (internal length)
   double MaxRotation = 0.0;    // method 2: maximum pile-head rotation (radians)

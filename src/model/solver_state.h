@@ -46,6 +46,9 @@ struct CaseResult {
   Array1<int, k_Max_Sections> SectionNodeOfMaxMoment, SectionNodeOfMaxShear;
 };
 
+// How the last iteration of a case ended (see b_FailuresAsResults).
+enum class CaseOutcome { Converged, ExcessDeflection, IterationLimit, NotFinite };
+
 // Values of the node that Compute_Node_Forces computed last.
 struct NodeForces {
   double M = 0.0, V = 0.0, S = 0.0, Stress = 0.0;
@@ -100,6 +103,17 @@ struct SolverState {
   // instead of ending the run with runtime error 61 or 9.
   bool b_LimitsAsResults = false;
   bool b_CaseUnstable = false;  // the last converged case is beyond buckling
+  // Set by the analyses that solve working cases of their own (stiffness
+  // matrix, pushover, buckling): a case that does not converge, whose head
+  // passes the excess deflection limit while it iterates, or whose solution
+  // is not a finite number comes back as Outcome, with no error block and
+  // ErrorNumber untouched; the analysis reports it in its own terms. A
+  // converged case is then never refused for its head deflection.
+  bool b_FailuresAsResults = false;
+  // Iteration after which the excess deflection limit is tested while a case
+  // has not converged; 0 for the main analysis's 10.
+  int ExcessTestAfter = 0;
+  CaseOutcome Outcome = CaseOutcome::Converged;
 
   // ---- results of the case ----
   NodeForces Current;

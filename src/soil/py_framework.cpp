@@ -59,7 +59,7 @@ enum class Rock_Role {
 using PY_Criterion_Routine = void (*)(ProblemModel& m, int a);
 
 struct Criterion_Row {
-  PY_Criterion_Routine Routine;  // nullptr: not in this build (or never, when !Has_Curves)
+  PY_Criterion_Routine Routine;  // nullptr for the codes that never give springs
   Rock_Role Role;
   bool Has_Curves;               // false for codes that never give springs
 };
@@ -91,6 +91,15 @@ constexpr Criterion_Row k_Criteria[k_Number_Of_Criteria + 1] = {
     {nullptr, Rock_Role::None, false},              // 20 "Undefined"
 };
 
+// Every code that gives springs has its routine, so a layer is never passed
+// over for want of one.
+constexpr bool Every_Criterion_Has_Its_Routine() {
+  for (const Criterion_Row& row : k_Criteria)
+    if (row.Has_Curves != (row.Routine != nullptr)) return false;
+  return true;
+}
+static_assert(Every_Criterion_Has_Its_Routine());
+
 const Criterion_Row& Row_Of(const ProblemModel& m, int a) {
   const int t = m.Layers[a].i_SoilLayer_py_Type;
   return k_Criteria[(t < 1 || t > k_Number_Of_Criteria) ? 0 : t];
@@ -98,37 +107,14 @@ const Criterion_Row& Row_Of(const ProblemModel& m, int a) {
 
 std::string Unit_Text(const char* label) { return std::string(Trim_Right(label)); }
 
-// Runtime error 58: the layer's criterion has no routine in this build.
-void Criterion_Not_Available(ProblemModel& m, int a) {
-  Begin_Error_Block(m);
-  const std::string code(Trim_Right(CriterionCode(m.Layers[a].i_SoilLayer_py_Type)));
-  for (OutputFile* f : {&m.Report, &m.RunMsg}) {
-    Write_Empty_Lines(*f, 1);
-    Write_Text_Line(*f, "**** Runtime Error No. " + Fmt_I(k_Run_Criterion_Not_Available, 0) + " ****");
-    Write_Empty_Lines(*f, 1);
-    Write_Text_Line(*f, "Problem:  the p-y criterion " + code + " is not available in this build.");
-    Write_Text_Line(*f, "          Soil layer " + Fmt_I(a, 0) + " uses it, so no p-y curves can be computed for it.");
-    Write_Text_Line(*f, "Solution: Use a build that includes this criterion, or describe the layer with");
-    Write_Text_Line(*f, "          another p-y criterion.");
-    Write_Empty_Lines(*f, 1);
-  }
-  Stop_Runtime_Error(m, k_Run_Criterion_Not_Available);
-}
-
 // Runs the criterion of layer a in the current mode. Returns true when a
 // routine ran (or failed); false when the code gives no springs.
 bool Dispatch_Criterion(ProblemModel& m, int a) {
   const Criterion_Row& row = Row_Of(m, a);
   m.PY.CurrentLayer = a;
-  if (row.Routine != nullptr) {
-    row.Routine(m, a);
-    return true;
-  }
-  if (row.Has_Curves) {
-    Criterion_Not_Available(m, a);
-    return true;
-  }
-  return false;
+  if (row.Routine == nullptr) return false;
+  row.Routine(m, a);
+  return true;
 }
 
 void Rock_Bookkeeping(ProblemModel& m, int a) {

@@ -30,9 +30,7 @@
 **                   m.PY.Printed, then PY_Write_Printed_Curve.
 **   }
 ** It lives in a file of its own and enters the engine by one row of the
-** criterion table in py_framework.cpp (its declaration sits beside the row).
-** A criterion whose row holds no routine yet ends the run with runtime
-** error 58 when a layer of it is dispatched. */
+** criterion table in py_framework.cpp (its declaration sits beside the row). */
 #ifndef TULVO_SOIL_SOIL_H
 #define TULVO_SOIL_SOIL_H
 
@@ -95,7 +93,6 @@ constexpr int k_Run_API_Soft_Clay_Es_NaN = 36;
 constexpr int k_Run_Soft_Clay_Strength_NaN = 37;       // no default e50 for a strength that is not a number
 constexpr int k_Run_Cemented_Silt_Slope = 23;          // "Cem Silt": ground slope steeper than the friction angle
 constexpr int k_Run_Cemented_Silt_Shape = 46;          // "Cem Silt": the curve type cannot be determined
-constexpr int k_Run_Criterion_Not_Available = 58;      // the layer's criterion is not in this build
 // Status of the internal error of fn_c (an interface that cannot be located).
 constexpr int k_Status_Interface_Not_Found = 999;
 
@@ -110,8 +107,7 @@ constexpr int k_Status_Interface_Not_Found = 999;
 //           cleared). On iteration 1 a modulus that is not a number becomes 0.
 //   Errors: those of the criteria and lookups; runtime error 29 (iteration 1:
 //           a layer of a code with springs, above the last node, without a
-//           node and without rock above it); 58 (criterion not in this
-//           build); input error 44 (y-multiplier <= 0). Es of later layers
+//           node and without rock above it); input error 44 (y-multiplier <= 0). Es of later layers
 //           are left as they were.
 //   Needs : the nodes assigned to layers; Compute_Layering_Correction run.
 void Compute_PY_Curves(ProblemModel& m, int i_Iteration);

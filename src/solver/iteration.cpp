@@ -553,7 +553,16 @@ void Check_Converged_Case(ProblemModel& m) {
     Beyond_Buckling_Error(m);
     return;
   }
-  if (Beyond_Deflection_Limit(m) && !sv.b_LimitsAsResults) Excess_Deflection_Error(m);
+  if (Beyond_Deflection_Limit(m) && !sv.b_LimitsAsResults && !sv.b_FailuresAsResults) Excess_Deflection_Error(m);
+}
+
+// Every deflection of the last solution, the head deflection and dYmax are
+// finite numbers.
+bool Solution_Is_Finite(const ProblemModel& m) {
+  if (!std::isfinite(m.Iter.YTop) || !std::isfinite(m.Iter.dYmax)) return false;
+  for (int i = 1; i <= m.NumberOfNodes; ++i)
+    if (!std::isfinite(m.Nodes.Y[i])) return false;
+  return true;
 }
 
 }  // namespace
@@ -561,6 +570,9 @@ void Check_Converged_Case(ProblemModel& m) {
 void Iterate_Load_Case(ProblemModel& m) {
   if (m.ErrorNumber > 0) return;
   m.Solver.b_CaseUnstable = false;
+  m.Solver.Outcome = CaseOutcome::Converged;
+  const bool failures_as_results = m.Solver.b_FailuresAsResults;
+  const int excess_after = m.Solver.ExcessTestAfter > 0 ? m.Solver.ExcessTestAfter : k_Last_Unchecked_Iteration;
   const bool nonlinear_ei = m.Opt.i_Analysis_Type == 3;
   m.Solver.KeptIterationLines.clear();
   m.Solver.IterationsOfCase = 0;
@@ -577,6 +589,10 @@ void Iterate_Load_Case(ProblemModel& m) {
     it.Iteration = t;
     Solve_Pile_Deflections(m, t);
     if (m.ErrorNumber > 0) return;
+    if (failures_as_results && !Solution_Is_Finite(m)) {
+      m.Solver.Outcome = CaseOutcome::NotFinite;
+      return;
+    }
     if (!Check_Solution_Is_Finite(m, t)) return;
     Write_Text_Line(m.RunMsg, Iteration_Line(m, t, "Y(top) =", m.RunMsg.DecimalSeparator));
     it.Smallest_dYmax = t == 1 ? it.dYmax : std::min(it.Smallest_dYmax, it.dYmax);
@@ -587,8 +603,9 @@ void Iterate_Load_Case(ProblemModel& m) {
       Check_Converged_Case(m);
       return;
     }
-    if (t > k_Last_Unchecked_Iteration && Beyond_Deflection_Limit(m)) {
-      Excess_Deflection_Error(m);
+    if (t > excess_after && Beyond_Deflection_Limit(m)) {
+      if (failures_as_results) m.Solver.Outcome = CaseOutcome::ExcessDeflection;
+      else Excess_Deflection_Error(m);
       return;
     }
     Compute_PY_Curves(m, t);
@@ -597,6 +614,10 @@ void Iterate_Load_Case(ProblemModel& m) {
       const double q = Axial_Load_For_Tables(m);
       Update_Bending_Stiffness(m, Thrust_Interval(m, q), q);
     }
+  }
+  if (failures_as_results) {
+    m.Solver.Outcome = CaseOutcome::IterationLimit;
+    return;
   }
   No_Convergence_Error(m);
 }

@@ -9,12 +9,8 @@
 ** distributed loads, Set_LRFD_Load_Case), the nonlinear iteration, then
 ** (case 1) the printed p-y curves, the results of the case and, when the
 ** case asks for it, the pile-head deflection versus pile length.
-** Errors: those of the routines it calls; runtime error 56 when the input
-** asks for the pile-head stiffness matrix, pushover or buckling, which this
-** build cannot compute yet (the load cases and summaries are written
-** first). A type-4 case that fails to converge lets the loop go on to the
-** next case with the error still set, so the run ends at the next error
-** test. */
+** Errors: those of the routines it calls. A type-4 case that fails to converge lets the loop go on to the next
+** case with the error still set, so the run ends at the next error test. */
 #include <chrono>
 #include <string>
 
@@ -142,26 +138,7 @@ void Run_Lateral_Load_Cases(ProblemModel& m) {
   Report_Pile_Head_Summary(m);
   Write_Text_Line(m.RunMsg, "Completed Analysis of All Pile Loading Cases");
 
-  if (m.Opt.ComputeKmatrix != 0) {
-    Stop_Analysis_Not_Available(m, "the pile-head stiffness matrix analysis");
-    return;
-  }
-  if (m.Opt.ComputePushover != 0) {
-    Stop_Analysis_Not_Available(m, "the pushover analysis");
-    return;
-  }
-  Plot_Int(m.Plot, 0);
-  Plot_Int(m.Plot, 0);
-  Plot_Int(m.Plot, 0);
-  End_Plot_Record(m.Plot, "Line 16: Number pushover steps computed, pushover BC type");
-  if (m.Opt.ComputePileBuckling != 0) {
-    Stop_Analysis_Not_Available(m, "the pile buckling analysis");
-    return;
-  }
-  Plot_Int(m.Plot, 0);
-  Plot_Real(m.Plot, 0.0);
-  Plot_Real(m.Plot, 0.0);
-  End_Plot_Record(m.Plot, "Line 18: Number of buckling points computed, Vtop, Mtop");
+  Run_Additional_Analyses(m);
 }
 
 }  // namespace tulvo

@@ -238,9 +238,10 @@ bool Thrust_Makes_Pile_Unstable(const ProblemModel& m);
 
 // Iterate_Load_Case
 //   Reads : the case set up by the driver (nodes, loads, initial Es, head);
-//           Solver.b_LimitsAsResults
+//           Solver.b_LimitsAsResults, b_FailuresAsResults, ExcessTestAfter
 //   Writes: Y, Es, EI of the converged solution; Solver.IterationsOfCase;
-//           Solver.b_CaseUnstable; the iteration lines to the run message file
+//           Solver.b_CaseUnstable, Solver.Outcome; the iteration lines to the
+//           run message file
 //   Errors: runtime errors 9 (excess deflection after iteration 10, or a
 //           converged head deflection at or beyond the limit), 10 (no
 //           convergence within IterationsLimit, with the analysis of
@@ -249,6 +250,10 @@ bool Thrust_Makes_Pile_Unstable(const ProblemModel& m);
 //           the p-y pass and of Solve_Pile_Deflections. With
 //           b_LimitsAsResults set, a converged case raises neither 61 nor 9:
 //           it returns with b_CaseUnstable set, or with its deflection.
+//           With b_FailuresAsResults set, errors 9, 10 and 28 are not raised:
+//           the case returns with Outcome ExcessDeflection (after iteration
+//           ExcessTestAfter, 10 when 0), IterationLimit or NotFinite, and a
+//           converged case is accepted whatever its head deflection.
 void Iterate_Load_Case(ProblemModel& m);
 
 // ---------------------------------------------------- results (results.cpp) ----
@@ -285,8 +290,8 @@ void Print_PY_Curves_At_Depths(ProblemModel& m);
 // analysis of the pile sections).
 void Begin_Lateral_Run(ProblemModel& m);
 // Run_Lateral_Load_Cases: after the section analysis: the time stamp, the
-// layering correction, every load case, the summaries and the closing steps
-// of the additional analyses (runtime error 56 for those not in this build).
+// layering correction, every load case, the summaries and the additional
+// analyses (runtime error 56 for deflection versus pile length).
 void Run_Lateral_Load_Cases(ProblemModel& m);
 
 }  // namespace tulvo

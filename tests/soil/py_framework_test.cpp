@@ -28,21 +28,6 @@ const std::string k_Clay_Line = "50 400 0.02\n";
 
 // ---------------------------------------------------------------- dispatch
 
-TEST(PYPass, LayerOfACriterionNotInThisBuildEndsTheRun) {
-  test::Temp_Dir d;
-  auto m = test::PY_Model(d, test::PY_Input("2\n1 0 30\n" + k_Clay_Line + k_Clay_Line + "11 30 60\n60 1000\n60 1000\n", 60));
-  test::Place_Nodes(*m, 60);
-  Compute_PY_Curves(*m, 1);
-  EXPECT_EQ(m->ErrorNumber, 200 + k_Run_Criterion_Not_Available);
-  const std::string report = test::Finish_Report(*m);
-  const std::string line = "Problem:  the p-y criterion Vuggy LS is not available in this build.";
-  EXPECT_TRUE(Contains_Line(test::Read_Lines(d / "report.txt"), line)) << report;
-  EXPECT_TRUE(Contains_Line(test::Read_Lines(d / "messages.txt"), line));
-  EXPECT_TRUE(Contains_Text(report, "Tulvo ended prematurely due to runtime error number RUN00058"));
-  // The clay layer above was handled before the limestone layer was reached.
-  EXPECT_GT(m->Nodes.Es[10], 0.0);
-}
-
 TEST(PYPass, CodeWithoutCurvesLeavesItsNodesAlone) {
   // "Frz Soil" has no property lines and gives no springs.
   test::Temp_Dir d;

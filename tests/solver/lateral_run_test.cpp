@@ -68,35 +68,6 @@ TEST(LateralRun, PrintedPYCurvesLeaveTheResultsOfCaseOneUnchanged) {
   EXPECT_EQ(Plot_Records(with.plot, "Line 10("), Plot_Records(without.plot, "Line 10("));
 }
 
-struct Additional_Row {
-  const char* name;
-  const char* option_off;
-  const char* option_on;
-  const char* what;
-  bool line16_written;
-};
-
-class LateralRunAdditional : public testing::TestWithParam<Additional_Row> {};
-
-TEST_P(LateralRunAdditional, EndsWithRuntimeError56AfterTheSummary) {
-  const Additional_Row& row = GetParam();
-  const Run_Files f = Run_Lateral(Soft_Clay_Input({{row.option_off, row.option_on}}));
-  EXPECT_EQ(f.code, 256);
-  EXPECT_TRUE(Contains_Line(f.report, "            Summary of Pile-head Responses for Conventional Analyses"));
-  EXPECT_TRUE(Contains_Line(f.report, std::string("Problem:  This build of Tulvo cannot perform ") + row.what + " yet."));
-  EXPECT_EQ(Plot_Records(f.plot, "Line 16:").size(), row.line16_written ? 1u : 0u);
-  EXPECT_TRUE(Plot_Records(f.plot, "Line 18:").empty());
-}
-
-const Additional_Row k_Additional_Rows[] = {
-    {"stiffness_matrix", "ComputeKmatrix NO", "ComputeKmatrix YES", "the pile-head stiffness matrix analysis", false},
-    {"pushover", "ComputePushover NO", "ComputePushover YES", "the pushover analysis", false},
-    {"buckling", "ComputePileBuckling NO", "ComputePileBuckling YES", "the pile buckling analysis", true},
-};
-
-INSTANTIATE_TEST_SUITE_P(Rows, LateralRunAdditional, testing::ValuesIn(k_Additional_Rows),
-                         [](const testing::TestParamInfo<Additional_Row>& i) { return std::string(i.param.name); });
-
 // Converged answers that the pile cannot give end the run instead of being
 // reported: a pile whose only soil layer lies below its tip (no springs, an
 // enormous head deflection at once), and an elastic pipe pushed beyond its
