@@ -480,10 +480,10 @@ TEST(SoftClay, SiExampleRunsEndToEndWithTheHandCurve) {
   const std::string report = test::Read_File(d / "report.txt");
   const auto lines = test::Read_Lines(d / "report.txt");
   EXPECT_TRUE(Contains_Text(report, "The analysis ended normally. ")) << report;
-  for (const std::string& line :
-       {Label_Line("Undrained cohesion", "     17.5000", "kPa"), Label_Line("Static pu_s for flat ground", "      52.470", "kN/m"),
-        Label_Line("Static pu_d for flat ground", "      96.075", "kN/m"), Label_Line("y_50", "     0.03050", "m"),
-        std::string("       0.24400          52.47000")})
+  for (const std::string& line : {Label_Line("Undrained cohesion", "     17.5000", "kPa"),
+                                  Label_Line("Static pu_s for flat ground", "      52.470", "kN/m"),
+                                  Label_Line("Static pu_d for flat ground", "      96.075", "kN/m"),
+                                  Label_Line("y_50", "     0.03050", "m"), std::string("       0.24400          52.47000")})
     EXPECT_TRUE(Contains_Line(lines, line)) << line;
   int head_records = 0;
   for (const std::string& line : test::Read_Lines(d / "plot.txt"))
