@@ -5,7 +5,10 @@
 ** drop the "E", as Fortran does), a value that rounds to zero never shows a
 ** minus sign, a field too narrow for its value is filled with asterisks, and
 ** the decimal separator is a parameter (a point, or a comma in decimal-comma
-** mode of the report and the run message file). */
+** mode of the report and the run message file).
+** Every editor comes in two forms: one returns the field as a string, the
+** other (Append_...) writes the same characters at the end of a line being
+** built, which is what the writers of long tables use. */
 #ifndef TULVO_ENGINE_FORMAT_H
 #define TULVO_ENGINE_FORMAT_H
 
@@ -35,6 +38,13 @@ std::string Fmt_A(std::string_view text, int w);
 // usual form with up to 9 significant digits, fixed for 0.1 <= |x| < 1e9,
 // exponential otherwise. Used for the report lines written free-format.
 std::string Fmt_List_Real(double x, char dp = '.');
+
+// The same fields written at the end of `out`, character for character as
+// the string forms above return them.
+void Append_I(std::string& out, long long n, int w);
+void Append_F(std::string& out, double x, int w, int d, char dp = '.');
+void Append_E(std::string& out, double x, int w, int d, char dp = '.');
+void Append_A(std::string& out, std::string_view text, int w);
 
 // Text without its trailing blanks.
 std::string_view Trim_Right(std::string_view text);

@@ -1,20 +1,56 @@
 /* output.cpp - line-oriented output files, report helpers and plot records.
-** Exports the routines of output.h. */
+** Exports the routines of output.h.
+** Method: a line is built in Pending, number fields written straight into it
+** by the Append_ editors; a finished line joins the file's Buffer, which goes
+** to the stream (itself unbuffered) in pieces of k_Output_Piece bytes and at
+** every flush and close. */
 #include "engine/output.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/format.h"
 
 namespace tulvo {
 
+namespace {
+
+// Finished lines are handed to the system in pieces of about this size.
+constexpr size_t k_Output_Piece = 64 * 1024;
+
+void Write_Buffer(OutputFile& f) {
+  if (f.Buffer.empty()) return;
+  f.Stream.write(f.Buffer.data(), static_cast<std::streamsize>(f.Buffer.size()));
+  if (f.Stream.fail()) f.WriteFailed = true;
+  f.Buffer.clear();
+}
+
+// 10^k as std::pow(10.0, k) gives it, from a table over the exponents the
+// report fields use (where the library's pow and the nearest double agree,
+// so that folding at compile time cannot change a value).
+double Power_Of_Ten(int k) {
+  constexpr int k_Low = -30, k_High = 22;
+  static const std::array<double, k_High - k_Low + 1> table = [] {
+    std::array<double, k_High - k_Low + 1> t{};
+    for (int i = k_Low; i <= k_High; ++i) t[static_cast<size_t>(i - k_Low)] = std::pow(10.0, i);
+    return t;
+  }();
+  if (k < k_Low || k > k_High) return std::pow(10.0, k);
+  return table[static_cast<size_t>(k - k_Low)];
+}
+
+}  // namespace
+
 bool Open_Output(OutputFile& f, const std::filesystem::path& path, char decimal_separator) {
   Close_Output(f);
+  f.Stream.rdbuf()->pubsetbuf(nullptr, 0);  // Buffer is the only buffer
   f.Stream.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
   f.IsOpen = static_cast<bool>(f.Stream);
   f.Path = path;
   f.DecimalSeparator = decimal_separator;
   f.Pending.clear();
+  f.Buffer.clear();
+  if (f.IsOpen) f.Buffer.reserve(k_Output_Piece + 1024);
   f.Recording = false;
   f.Recorded.clear();
   f.WriteFailed = false;
@@ -33,6 +69,7 @@ bool Close_Output(OutputFile& f) {
 
 bool Flush_Output(OutputFile& f) {
   if (f.IsOpen) {
+    Write_Buffer(f);
     f.Stream.flush();
     if (f.Stream.fail()) f.WriteFailed = true;
   }
@@ -46,10 +83,10 @@ void Put_Text(OutputFile& f, std::string_view text) {
 void End_Report_Line(OutputFile& f) {
   if (!f.IsOpen) return;
   f.Pending.push_back('\n');
-  f.Stream.write(f.Pending.data(), static_cast<std::streamsize>(f.Pending.size()));
-  if (f.Stream.fail()) f.WriteFailed = true;
+  f.Buffer.append(f.Pending);
   if (f.Recording) f.Recorded += f.Pending;
   f.Pending.clear();
+  if (f.Buffer.size() >= k_Output_Piece) Write_Buffer(f);
 }
 
 void Write_Text_Line(OutputFile& f, std::string_view text) {
@@ -71,8 +108,11 @@ void Write_Heading(OutputFile& f, std::string_view text) {
   End_Report_Line(f);
 }
 
-std::string Real_Field_Text(double value, int w, char dp) {
-  if (std::isnan(value)) return Fmt_A("  Not-a-Number", w);
+void Append_Real_Field(std::string& out, double value, int w, char dp) {
+  if (std::isnan(value)) {
+    Append_A(out, "  Not-a-Number", w);
+    return;
+  }
   const int fw = w - 1;
   const int ed = w - 8 > 0 ? w - 8 : 1;
   double v = value;
@@ -81,43 +121,74 @@ std::string Real_Field_Text(double value, int w, char dp) {
     v = 0.0;
     a = 0.0;
   }
-  std::string field;
+  out.push_back(' ');
   if (a < 1e-25) {
-    field = Fmt_F(0.0, fw, w - 8 > 0 ? w - 8 : 0, dp);
-  } else if (a > std::pow(10.0, w - 3) - 1.0) {
-    field = Fmt_E(v, fw, ed, dp);
+    Append_F(out, 0.0, fw, w - 8 > 0 ? w - 8 : 0, dp);
+  } else if (a > Power_Of_Ten(w - 3) - 1.0) {
+    Append_E(out, v, fw, ed, dp);
   } else if (a > 1000.0) {
-    field = Fmt_F(v, fw, 0, dp);
-  } else if (a > std::pow(10.0, 9 - w)) {
-    field = Fmt_F(v, fw, w - 6 > 0 ? w - 6 : 0, dp);
-  } else if (a >= std::pow(10.0, 7 - w)) {
-    field = Fmt_F(v, fw, w - 5 > 0 ? w - 5 : 0, dp);
+    Append_F(out, v, fw, 0, dp);
+  } else if (a > Power_Of_Ten(9 - w)) {
+    Append_F(out, v, fw, w - 6 > 0 ? w - 6 : 0, dp);
+  } else if (a >= Power_Of_Ten(7 - w)) {
+    Append_F(out, v, fw, w - 5 > 0 ? w - 5 : 0, dp);
   } else {
-    field = Fmt_E(v, fw, ed, dp);
+    Append_E(out, v, fw, ed, dp);
   }
-  return " " + field;
+}
+
+void Append_Real_12(std::string& out, double value, char dp) {
+  if (std::isnan(value)) {
+    out.append("Not-a-Number");
+    return;
+  }
+  const double a = std::fabs(value);
+  if (value == 0.0) {
+    out.push_back(' ');
+    Append_F(out, 0.0, 11, 5, dp);
+  } else if (a > 99999999.99) {
+    Append_E(out, value, 12, 5, dp);
+  } else if (a > 99999.99999) {
+    out.push_back(' ');
+    Append_F(out, value, 11, 0, dp);
+  } else if (a > 0.001) {
+    out.push_back(' ');
+    Append_F(out, value, 11, 5, dp);
+  } else if (a >= 1e-5) {
+    out.push_back(' ');
+    Append_F(out, value, 11, 8, dp);
+  } else {
+    Append_E(out, value, 12, 5, dp);
+  }
+}
+
+std::string Real_Field_Text(double value, int w, char dp) {
+  std::string s;
+  Append_Real_Field(s, value, w, dp);
+  return s;
 }
 
 std::string Real_12_Text(double value, char dp) {
-  if (std::isnan(value)) return "Not-a-Number";
-  const double a = std::fabs(value);
-  if (value == 0.0) return " " + Fmt_F(0.0, 11, 5, dp);
-  if (a > 99999999.99) return Fmt_E(value, 12, 5, dp);
-  if (a > 99999.99999) return " " + Fmt_F(value, 11, 0, dp);
-  if (a > 0.001) return " " + Fmt_F(value, 11, 5, dp);
-  if (a >= 1e-5) return " " + Fmt_F(value, 11, 8, dp);
-  return Fmt_E(value, 12, 5, dp);
+  std::string s;
+  Append_Real_12(s, value, dp);
+  return s;
 }
 
 void Write_Real_Field(OutputFile& f, double value, int w) {
-  Put_Text(f, Real_Field_Text(value, w, f.DecimalSeparator));
+  if (f.IsOpen) Append_Real_Field(f.Pending, value, w, f.DecimalSeparator);
 }
 
-void Write_Real_12(OutputFile& f, double value) { Put_Text(f, Real_12_Text(value, f.DecimalSeparator)); }
+void Write_Real_12(OutputFile& f, double value) {
+  if (f.IsOpen) Append_Real_12(f.Pending, value, f.DecimalSeparator);
+}
 
-void Write_Int_Field(OutputFile& f, long long n, int w) { Put_Text(f, Fmt_I(n, w)); }
+void Write_Int_Field(OutputFile& f, long long n, int w) {
+  if (f.IsOpen) Append_I(f.Pending, n, w);
+}
 
-void Write_Text_Field(OutputFile& f, std::string_view text, int w) { Put_Text(f, Fmt_A(text, w)); }
+void Write_Text_Field(OutputFile& f, std::string_view text, int w) {
+  if (f.IsOpen) Append_A(f.Pending, text, w);
+}
 
 void Write_Text_10(OutputFile& f, std::string_view text) { Write_Text_Field(f, text, 10); }
 
@@ -128,10 +199,10 @@ void Write_Trimmed_Text(OutputFile& f, std::string_view text) {
 }
 
 void Write_Label(OutputFile& f, std::string_view label) {
-  std::string s(label);
-  if (s.size() < 55) s.resize(55, ' ');
-  Put_Text(f, s);
-  Put_Text(f, "= ");
+  if (!f.IsOpen) return;
+  f.Pending.append(label);
+  if (label.size() < 55) f.Pending.append(55 - label.size(), ' ');
+  f.Pending.append("= ");
 }
 
 void Write_Value_Line(OutputFile& f, std::string_view label, double value, std::string_view unit) {
@@ -143,9 +214,13 @@ void Write_Value_Line(OutputFile& f, std::string_view label, double value, std::
     Write_Trimmed_Text(f, unit);
 }
 
-void Plot_Int(OutputFile& f, long long n) { Put_Text(f, Fmt_I(n, 5)); }
+void Plot_Int(OutputFile& f, long long n) {
+  if (f.IsOpen) Append_I(f.Pending, n, 5);
+}
 
-void Plot_Real(OutputFile& f, double x) { Put_Text(f, Fmt_E(x, 15, 7, '.')); }
+void Plot_Real(OutputFile& f, double x) {
+  if (f.IsOpen) Append_E(f.Pending, x, 15, 7, '.');
+}
 
 void End_Plot_Record(OutputFile& f, std::string_view label) {
   if (!f.IsOpen) return;

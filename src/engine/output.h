@@ -2,6 +2,9 @@
 ** Exports OutputFile (one line-oriented text file with a pending line and its
 ** decimal separator) and the helpers every report, plot and run-message writer
 ** builds its lines with. All number fields come from format.h.
+** Finished lines collect in a buffer of the file and reach the system in
+** large pieces (at the latest when the file is flushed or closed), so a
+** failed write shows when a piece is written, a flush or a close.
 ** A write to a file that is not open is dropped: a message is never sent to
 ** a stream that does not exist. A write, flush or close that the system
 ** refuses (a full disk, a device that takes nothing) sets WriteFailed; the
@@ -22,6 +25,7 @@ struct OutputFile {
   bool IsOpen = false;
   char DecimalSeparator = '.';  // ',' for the report and run messages in decimal-comma mode
   std::string Pending;          // the line under construction
+  std::string Buffer;           // finished lines not yet handed to Stream
   // While Recording is set every line written is also kept in Recorded: this
   // is how the text of an error block is taken as it is written (errors.h).
   bool Recording = false;
@@ -38,7 +42,8 @@ bool Open_Output(OutputFile& f, const std::filesystem::path& path, char decimal_
 // reach it (WriteFailed).
 bool Close_Output(OutputFile& f);
 // Hands what is buffered to the system so that a failure shows now, not at
-// the close. Returns false when the file has failed (WriteFailed).
+// the close. Returns false when the file has failed (WriteFailed). Lines are
+// not flushed one by one: writers call this only where a failure must show.
 bool Flush_Output(OutputFile& f);
 
 // Appends text to the line under construction.
@@ -74,6 +79,9 @@ void Write_Value_Line(OutputFile& f, std::string_view label, double value, std::
 // The same fields as text, for writers that compose lines themselves.
 std::string Real_Field_Text(double value, int w, char decimal_separator);
 std::string Real_12_Text(double value, char decimal_separator);
+// The same fields written at the end of a line being built.
+void Append_Real_Field(std::string& out, double value, int w, char decimal_separator);
+void Append_Real_12(std::string& out, double value, char decimal_separator);
 
 // Plot records: I5 integers, E15.7 reals (always a decimal point), the label from column 105.
 void Plot_Int(OutputFile& f, long long n);

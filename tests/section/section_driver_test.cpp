@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -337,6 +338,29 @@ TEST(SectionDriver, FileNameOfARunFileIsRefusedAndTheFileKept) {
   EXPECT_EQ(r.Code, 253);
   EXPECT_EQ(Read_File(dir / "input.dat"), input);
   EXPECT_TRUE(Contains_Text(r.Report, "The moment-curvature file of section 1, thrust 2 is a file this run reads"));
+}
+
+// examples/concrete_shaft_ten_thrusts_us.dat runs end to end: the 36 in shaft
+// with 12 bars of 1 in2 at ten thrusts, 0 to 1800 kips. By hand,
+// 0.85 f'c (Ag - As) + fy As = 3400 (1017.876 - 12) + 60000 (12) lb = 4139.978 kips
+// and the tensile capacity is -fy As = -720 kips. Each thrust gets its row in
+// the capacity summary and its moment-curvature file, in thrust order.
+TEST(SectionDriver, TenThrustExampleRunsEndToEnd) {
+  Temp_Dir dir;
+  std::string names;
+  for (int k = 1; k <= 10; ++k) names += "mc" + std::to_string(k) + ".txt\n";
+  const Run_Output r =
+      Run_Section_Input(dir, Read_File(test::Source_Path("examples/concrete_shaft_ten_thrusts_us.dat")), names);
+  ASSERT_EQ(r.Code, 0) << r.Messages;
+  EXPECT_TRUE(Contains_Text(r.Report, "Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As    =     4139.978 kips"));
+  EXPECT_TRUE(Contains_Text(r.Report, "Nominal Axial Tensile Capacity                         =     -720.000 kips"));
+  EXPECT_TRUE(Contains_Text(r.Report, "Number of Axial Thrust Force Values Determined from Input Data = 10"));
+  for (int k = 1; k <= 10; ++k) {
+    char row[32];  // the summary row's number and thrust in kips
+    std::snprintf(row, sizeof row, "\n%4d%22.3f", k, 200.0 * (k - 1));
+    EXPECT_TRUE(Contains_Text(r.Report, row)) << row;
+    EXPECT_GE(Curve_File(dir / ("mc" + std::to_string(k) + ".txt")).size(), 10u) << k;
+  }
 }
 
 }  // namespace

@@ -467,5 +467,32 @@ TEST_P(Not_A_Number, EndsTheRunWithItsRuntimeError) {
 INSTANTIATE_TEST_SUITE_P(SoftClay, Not_A_Number, testing::ValuesIn(k_NaN_Rows),
                          [](const testing::TestParamInfo<NaN_Row>& i) { return std::string(i.param.Name); });
 
+// examples/pipe_pile_soft_clay_si.dat runs end to end: a 610 mm pipe 20 m
+// long, 200 increments, clay of 8 kN/m3 with c from 15 kPa at the head to
+// 25 kPa at 6 m, 90 kN at the head. At 1.5 m, c = 17.5 kPa and
+//   Np = 3 + 8 (1.5) / 17.5 + 0.5 (1.5) / 0.61 = 4.9152225,
+//   pu = Np c b = 52.470 kN/m, 9 c b = 96.075 kN/m, y50 = 2.5 (0.02)(0.61) = 0.0305 m,
+// and pu is reached at 8 y50 = 0.244 m. Both load cases carry the 90 kN
+// head shear (plot Line 10 of node 1).
+TEST(SoftClay, SiExampleRunsEndToEndWithTheHandCurve) {
+  test::Temp_Dir d;
+  ASSERT_EQ(test::Run_Input(d.Path(), test::Read_File(test::Source_Path("examples/pipe_pile_soft_clay_si.dat"))), 0);
+  const std::string report = test::Read_File(d / "report.txt");
+  const auto lines = test::Read_Lines(d / "report.txt");
+  EXPECT_TRUE(Contains_Text(report, "The analysis ended normally. ")) << report;
+  for (const std::string& line : {Label_Line("Undrained cohesion", "     17.5000", "kPa"),
+                                  Label_Line("Static pu_s for flat ground", "      52.470", "kN/m"),
+                                  Label_Line("Static pu_d for flat ground", "      96.075", "kN/m"),
+                                  Label_Line("y_50", "     0.03050", "m"), std::string("       0.24400          52.47000")})
+    EXPECT_TRUE(Contains_Line(lines, line)) << line;
+  int head_records = 0;
+  for (const std::string& line : test::Read_Lines(d / "plot.txt"))
+    if (line.find("Line 10(  1)") != std::string::npos) {
+      ++head_records;
+      EXPECT_EQ(line.substr(45, 15), "  0.9000000E+02") << line;
+    }
+  EXPECT_EQ(head_records, 2);
+}
+
 }  // namespace
 }  // namespace tulvo
