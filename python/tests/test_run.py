@@ -122,3 +122,24 @@ def test_an_si_drilled_shaft_deck_runs_like_its_example(example):
     for a, b in zip(mine.cases, theirs.cases, strict=True):
         np.testing.assert_array_equal(a.deflection, b.deflection)
         np.testing.assert_array_equal(a.moment, b.moment)
+
+
+def test_the_interpreter_runs_on_while_the_engine_works(deck):
+    """With the interpreter lock held through a call, the main thread would
+    stand still until the call returned; released, it goes on between its
+    time slices."""
+    import threading
+    import time
+    from tulvo import _tulvo
+    texts = [deck.text()] * 40
+    start = time.perf_counter()
+    _tulvo.head_rows(texts[:4], 1)
+    per_run = (time.perf_counter() - start) / 4
+    worker = threading.Thread(target=_tulvo.head_rows, args=(texts, 1))
+    stamps = [time.perf_counter()]
+    worker.start()
+    while worker.is_alive():
+        stamps.append(time.perf_counter())
+    call = stamps[-1] - stamps[0]
+    assert call > 10 * per_run  # the call ran while the loop turned
+    assert max(np.diff(stamps)) < call / 2
