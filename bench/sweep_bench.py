@@ -54,6 +54,11 @@ def main():
     print(f"{args.cases} cases on 1 thread (sweep):        {one:.3f} s = {one / args.cases * 1e3:.3f} ms/case "
           f"({one / args.cases / single:.2f} x one run)")
     print(f"{args.cases} cases on 2 threads (sweep):       {two:.3f} s: speed-up {one / two:.2f} x")
+    # How many cores the process kept busy on 2 threads: near 2 when the
+    # threads run at once; a busy machine lowers the wall-clock speed-up, not this.
+    w0, c0 = time.perf_counter(), time.process_time()
+    tulvo.sweep(template, params, workers=2, progress=False)
+    print(f"cores busy on 2 threads: {(time.process_time() - c0) / (time.perf_counter() - w0):.2f}")
 
 
 if __name__ == "__main__":
