@@ -77,6 +77,8 @@ Options:
   -h, --help            show this help and exit
       --version         show the version and exit
 
+  tulvo batch --help    many runs at once with a CSV summary
+
 Files in the run directory (STEM is the name of INPUT_FILE without its
 extension, cut to its first 200 bytes, EXT its extension):
   STEM.EXT                  copy of the input data file (STEM_input.EXT when
@@ -448,6 +450,7 @@ std::string Outcome_Line(int32_t run_code) {
 int Run_Cli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   if (argc >= 2 && (std::string_view(argv[1]) == "html" || std::string_view(argv[1]) == "csv"))
     return Run_View_Command(argc, argv, out, err);
+  if (argc >= 2 && std::string_view(argv[1]) == "batch") return Run_Batch(argc - 1, argv + 1, out, err);
   CliOptions o;
   const std::string problem = Parse_Options(argc, argv, o);
   if (!problem.empty()) {

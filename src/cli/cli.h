@@ -27,6 +27,10 @@ constexpr int k_Exit_Usage = 4;
 // usage and preparation problems to `err`. Returns the exit code.
 int Run_Cli(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
+// "tulvo batch": the arguments after the word "batch" (argv[0] is "batch").
+// Many runs at once with a CSV summary (batch.cpp); returns the exit code.
+int Run_Batch(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
 // Exit code of a run code of the engine: 0 -> 0, negative (warnings) -> 1,
 // 100..199 -> 2, every other positive code -> 3.
 int Exit_Code_Of_Run(int32_t run_code);

@@ -339,6 +339,24 @@ void Open_Input_Files(ProblemModel& m, const fs::path& dir) {
   }
 }
 
+// Steps 3 and 4 of a run in memory: there is no run control file; the input
+// is the text given, and the report, plot and run messages are kept in memory.
+void Open_Memory_Files(ProblemModel& m, const std::string& input_text, const std::string& input_name, char dp) {
+  m.InputFileName = input_name;
+  Open_Memory_Output(m.Report, dp);
+  Open_Memory_Output(m.Plot, '.');
+  Open_Memory_Output(m.RunMsg, dp);
+  m.In.Text.str(input_text);
+  m.In.FromText = true;
+  m.In.IsOpen = true;
+  if (input_text.empty()) {
+    Begin_Error_Block(m);
+    Write_Text_Line(m.RunMsg, "**** Input Data Error No. 25 ****");
+    Write_Text_Line(m.RunMsg, "Size of the input data file is 0 bytes. No analysis could be performed.");
+    Stop_Run(m, Error_Code(125), 125);
+  }
+}
+
 // Why a file is not an input data file of this engine, for the run message
 // line that says nothing was analysed. `raw_start` holds the first bytes of
 // the file, `found_text` is false when every line is blank, and `token` is the
@@ -368,7 +386,7 @@ void Read_Format_And_Input(ProblemModel& m) {
   std::string line, raw_start;
   bool found_text = false, too_long = false;
   int line_number = 0;
-  while (Read_Physical_Line(m.In.Stream, line, too_long)) {
+  while (Read_Physical_Line(m.In.Source(), line, too_long)) {
     ++line_number;
     if (too_long) {
       m.In.LineNumber = line_number;
@@ -442,7 +460,7 @@ void Write_Error_Block_File(ProblemModel& m, const fs::path& dir, const std::str
 
 // Step 14: outcome lines, warning summary, run times, files closed, run code.
 int32_t Close_Run(ProblemModel& m, const fs::path& dir, std::chrono::steady_clock::time_point t0,
-                  double mc_seconds) {
+                  double mc_seconds, std::string& error_block, std::string& error_closing) {
   // Everything written so far is handed to the system now, so that a file
   // that cannot take it ends the run with an error before the outcome lines.
   Check_Writes(m, dir);
@@ -451,7 +469,12 @@ int32_t Close_Run(ProblemModel& m, const fs::path& dir, std::chrono::steady_cloc
   std::string closing;
   if (e >= 100 && e <= 199) closing = "The analysis ended due to input error No. " + Fmt_I(e - 100, 0) + ".";
   if (e >= 200 && e <= 299) closing = "The analysis ended due to runtime error No. " + Fmt_I(e - 200, 0) + ".";
-  Write_Error_Block_File(m, dir, block, closing);
+  if (m.b_NoFiles) {
+    error_block = block;
+    error_closing = closing;
+  } else {
+    Write_Error_Block_File(m, dir, block, closing);
+  }
   auto both = [&](const std::string& text) {
     for (OutputFile* f : {&m.RunMsg, &m.Report}) {
       Write_Empty_Lines(*f, 1);
@@ -520,6 +543,10 @@ int32_t Close_Run(ProblemModel& m, const fs::path& dir, std::chrono::steady_cloc
   return run_code;
 }
 
+// The analysis steps after the files are open (steps 5 to 13).
+void Run_Analysis_Steps(ProblemModel& m, const fs::path& dir, std::chrono::steady_clock::time_point t0,
+                        double& mc_seconds);
+
 void Run_Steps(ProblemModel& m, const fs::path& dir, char dp, std::chrono::steady_clock::time_point t0,
                double& mc_seconds) {
   Read_Run_Control_File(m, dir);
@@ -528,6 +555,11 @@ void Run_Steps(ProblemModel& m, const fs::path& dir, char dp, std::chrono::stead
   if (m.ErrorNumber > 0) return;
   Open_Input_Files(m, dir);
   if (m.ErrorNumber > 0) return;
+  Run_Analysis_Steps(m, dir, t0, mc_seconds);
+}
+
+void Run_Analysis_Steps(ProblemModel& m, const fs::path& dir, std::chrono::steady_clock::time_point t0,
+                        double& mc_seconds) {
   Read_Format_And_Input(m);
   if (m.ErrorNumber > 0) return;
   Prepare_Output(m);
@@ -565,12 +597,11 @@ void Run_Steps(ProblemModel& m, const fs::path& dir, char dp, std::chrono::stead
 
 }  // namespace
 
-int32_t Run_Engine(const fs::path& working_dir, int32_t interface_version, int32_t decimal_mode,
-                   const RunHooks* hooks) {
-  const auto t0 = std::chrono::steady_clock::now();
-  const char dp = decimal_mode == 2 ? ',' : '.';
-  if (interface_version != k_Interface_Version) return k_Run_Code_Version_Mismatch;
+namespace {
 
+// The model of a run: decimal mode, run directory and test settings.
+std::unique_ptr<ProblemModel> New_Run_Model(const fs::path& working_dir, int32_t decimal_mode, const RunHooks* hooks) {
+  const char dp = decimal_mode == 2 ? ',' : '.';
   auto m = std::make_unique<ProblemModel>();
   m->Report.DecimalSeparator = dp;
   m->RunMsg.DecimalSeparator = dp;
@@ -580,18 +611,62 @@ int32_t Run_Engine(const fs::path& working_dir, int32_t interface_version, int32
     m->FixedDateTime = hooks->FixedDateTime;
     m->FixedInputDirectory = hooks->FixedInputDirectory;
   }
-  double mc_seconds = 0.0;
+  return m;
+}
+
+// Runs `steps` with anything thrown turned into a runtime error, then the closing steps.
+template <class Steps>
+int32_t Guarded_Run(ProblemModel& m, const fs::path& working_dir, std::chrono::steady_clock::time_point t0,
+                    double& mc_seconds, std::string& block, std::string& closing, Steps steps) {
   try {
-    Run_Steps(*m, working_dir, dp, t0, mc_seconds);
+    steps();
   } catch (const std::exception& ex) {
     // Anything thrown (for example out of memory) ends the run like any other runtime error.
-    Runtime_Error_Lines(*m, working_dir, k_Run_Internal_Failure,
+    Runtime_Error_Lines(m, working_dir, k_Run_Internal_Failure,
                         {"The analysis stopped on an unexpected failure inside the engine:", ex.what()});
   } catch (...) {
-    Runtime_Error_Lines(*m, working_dir, k_Run_Internal_Failure,
+    Runtime_Error_Lines(m, working_dir, k_Run_Internal_Failure,
                         {"The analysis stopped on an unexpected failure inside the engine."});
   }
-  return Close_Run(*m, working_dir, t0, mc_seconds);
+  return Close_Run(m, working_dir, t0, mc_seconds, block, closing);
+}
+
+}  // namespace
+
+int32_t Run_Engine(const fs::path& working_dir, int32_t interface_version, int32_t decimal_mode,
+                   const RunHooks* hooks) {
+  const auto t0 = std::chrono::steady_clock::now();
+  const char dp = decimal_mode == 2 ? ',' : '.';
+  if (interface_version != k_Interface_Version) return k_Run_Code_Version_Mismatch;
+  auto m = New_Run_Model(working_dir, decimal_mode, hooks);
+  double mc_seconds = 0.0;
+  std::string block, closing;
+  return Guarded_Run(*m, working_dir, t0, mc_seconds, block, closing,
+                     [&] { Run_Steps(*m, working_dir, dp, t0, mc_seconds); });
+}
+
+int32_t Run_Engine_In_Memory(MemoryRun& run, int32_t interface_version, int32_t decimal_mode,
+                             const RunHooks* hooks) {
+  const auto t0 = std::chrono::steady_clock::now();
+  const char dp = decimal_mode == 2 ? ',' : '.';
+  run.Report.clear();
+  run.Plot.clear();
+  run.Messages.clear();
+  run.ErrorBlock.clear();
+  run.ErrorClosing.clear();
+  if (interface_version != k_Interface_Version) return k_Run_Code_Version_Mismatch;
+  auto m = New_Run_Model(run.Directory, decimal_mode, hooks);
+  m->b_NoFiles = true;
+  double mc_seconds = 0.0;
+  const int32_t code = Guarded_Run(*m, run.Directory, t0, mc_seconds, run.ErrorBlock, run.ErrorClosing, [&] {
+    Open_Memory_Files(*m, run.InputText, run.InputName, dp);
+    if (m->ErrorNumber > 0) return;
+    Run_Analysis_Steps(*m, run.Directory, t0, mc_seconds);
+  });
+  run.Report = std::move(m->Report.Text);
+  run.Plot = std::move(m->Plot.Text);
+  run.Messages = std::move(m->RunMsg.Text);
+  return code;
 }
 
 }  // namespace tulvo

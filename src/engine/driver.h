@@ -51,6 +51,22 @@ struct RunHooks {
 int32_t Run_Engine(const std::filesystem::path& working_dir, int32_t interface_version, int32_t decimal_mode,
                    const RunHooks* hooks = nullptr);
 
+// One analysis run of an input text held in memory. Nothing is read from or
+// written to a file: the report, the plot records and the run messages are
+// returned as texts, and the moment-curvature files are not written (their
+// curves are in the plot records). Directory only names the folder of the
+// input in the report header (empty: none). The run code is that of
+// Run_Engine; after an error ErrorBlock holds the error's block and
+// ErrorClosing its closing line, as the error block file of a file run does.
+struct MemoryRun {
+  std::string InputText;
+  std::string InputName = "input.dat";
+  std::filesystem::path Directory;
+  std::string Report, Plot, Messages, ErrorBlock, ErrorClosing;
+};
+int32_t Run_Engine_In_Memory(MemoryRun& run, int32_t interface_version, int32_t decimal_mode,
+                             const RunHooks* hooks = nullptr);
+
 }  // namespace tulvo
 
 #endif

@@ -42,6 +42,10 @@ double Power_Of_Ten(int k) {
 }  // namespace
 
 bool Open_Output(OutputFile& f, const std::filesystem::path& path, char decimal_separator) {
+  if (f.InMemory) {
+    Open_Memory_Output(f, decimal_separator);
+    return true;
+  }
   Close_Output(f);
   f.Stream.rdbuf()->pubsetbuf(nullptr, 0);  // Buffer is the only buffer
   f.Stream.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
@@ -57,9 +61,25 @@ bool Open_Output(OutputFile& f, const std::filesystem::path& path, char decimal_
   return f.IsOpen;
 }
 
+void Open_Memory_Output(OutputFile& f, char decimal_separator) {
+  Close_Output(f);
+  f.InMemory = true;
+  f.IsOpen = true;
+  f.Text.clear();
+  f.DecimalSeparator = decimal_separator;
+  f.Pending.clear();
+  f.Recording = false;
+  f.Recorded.clear();
+  f.WriteFailed = false;
+}
+
 bool Close_Output(OutputFile& f) {
   if (!f.IsOpen) return !f.WriteFailed;
   if (!f.Pending.empty()) End_Report_Line(f);
+  if (f.InMemory) {
+    f.IsOpen = false;
+    return true;
+  }
   Flush_Output(f);
   f.Stream.close();
   if (f.Stream.fail()) f.WriteFailed = true;
@@ -68,7 +88,7 @@ bool Close_Output(OutputFile& f) {
 }
 
 bool Flush_Output(OutputFile& f) {
-  if (f.IsOpen) {
+  if (f.IsOpen && !f.InMemory) {
     Write_Buffer(f);
     f.Stream.flush();
     if (f.Stream.fail()) f.WriteFailed = true;
@@ -83,7 +103,10 @@ void Put_Text(OutputFile& f, std::string_view text) {
 void End_Report_Line(OutputFile& f) {
   if (!f.IsOpen) return;
   f.Pending.push_back('\n');
-  f.Buffer.append(f.Pending);
+  if (f.InMemory)
+    f.Text += f.Pending;
+  else
+    f.Buffer.append(f.Pending);
   if (f.Recording) f.Recorded += f.Pending;
   f.Pending.clear();
   if (f.Buffer.size() >= k_Output_Piece) Write_Buffer(f);

@@ -33,10 +33,16 @@ struct OutputFile {
   // Set when a write, flush or close of this file failed: the file does not
   // hold everything written to it.
   bool WriteFailed = false;
+  // An in-memory file (Open_Memory_Output): lines go to Text instead of a
+  // file; opening it again (the report is started anew) empties Text.
+  bool InMemory = false;
+  std::string Text;
 };
 
 // Creates or replaces the file (never appends). Returns false when it cannot be opened.
 bool Open_Output(OutputFile& f, const std::filesystem::path& path, char decimal_separator);
+// Opens f as an in-memory file: every line written goes to f.Text.
+void Open_Memory_Output(OutputFile& f, char decimal_separator);
 // Ends a pending line, flushes and closes. Safe on a file that is not open.
 // Returns false when anything written to the file since it was opened did not
 // reach it (WriteFailed).

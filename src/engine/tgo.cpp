@@ -15,6 +15,12 @@
 
 #include "engine/driver.h"
 #include "engine/errors.h"
+#include "tulvo.h"
+
+// The public header's numbers are the engine's own.
+static_assert(TULVO_INTERFACE_VERSION == tulvo::k_Interface_Version);
+static_assert(TULVO_RUN_VERSION_MISMATCH == tulvo::k_Run_Code_Version_Mismatch);
+static_assert(TULVO_RUN_MANY_WARNINGS == tulvo::k_Run_Code_Many_Warnings);
 
 extern "C" __attribute__((visibility("default"))) int32_t TGO_In_Directory(const char* run_dir,
                                                                            int32_t InterfaceVersion,

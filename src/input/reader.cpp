@@ -152,7 +152,7 @@ void Line_Too_Long_Error(ProblemModel& m) {
 bool Next_Line(ProblemModel& m, std::string_view expected) {
   std::string line;
   bool too_long = false;
-  if (!m.In.IsOpen || !Read_Physical_Line(m.In.Stream, line, too_long)) {
+  if (!m.In.IsOpen || !Read_Physical_Line(m.In.Source(), line, too_long)) {
     std::string what = "The input data file ends after line " + Fmt_I(m.In.LineNumber, 0);
     if (!m.In.SectionName.empty()) what += " inside section " + m.In.SectionName;
     Input_Error_Block(m, k_Inp_Unexpected_End, {what + ".", "Expected: " + std::string(expected) + "."},

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,10 @@ struct AnalysisOptions {
 // Input data file being read: the current line and where it stands.
 struct InputFile {
   std::ifstream Stream;
+  // An input given as text (a run in memory) is read from Text instead.
+  std::istringstream Text;
+  bool FromText = false;
+  std::istream& Source() { return FromText ? static_cast<std::istream&>(Text) : Stream; }
   bool IsOpen = false;
   int LineNumber = 0;        // number of the current line (1 = the format token line)
   std::string Line;          // current line without trailing blanks
@@ -147,6 +152,9 @@ struct ProblemModel {
   std::string InputFileName, ReportFileName, PlotFileName, RunMessageFileName;
   std::string UserName, UserCompany;
   std::filesystem::path RunDirectory;  // where the names of NAMES.DAT are resolved
+  // A run in memory: no file is read or written, the moment-curvature files
+  // included (their curves are in the plot records all the same).
+  bool b_NoFiles = false;
   bool b_InputRead = false;            // the input data file began with "TULVOP9" and was read
   int DecimalMode = 1;  // 2: decimal comma in the report and the run message file
   // Test settings that make a whole report repeatable (see RunHooks in

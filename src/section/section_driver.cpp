@@ -47,7 +47,7 @@ bool Is_Run_File(const ProblemModel& m, const std::filesystem::path& p) {
 // report and the plot file) and says so in the run message file.
 void Write_Moment_Curvature_File(ProblemModel& m, int s, int k, int index) {
   const BendingCurve* b = m.SectionResults.Tables.Find(s, k);
-  if (b == nullptr) return;
+  if (b == nullptr || m.b_NoFiles) return;
   const std::string which = "section " + Fmt_I(s, 0) + ", thrust " + Fmt_I(k, 0);
   std::string name;
   if (index >= 1 && static_cast<size_t>(index) <= m.MEI_FileNames.size())
