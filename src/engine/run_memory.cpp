@@ -99,7 +99,7 @@ void Parse_Plot_Text(const std::string& plot, MemoryRunResults& r) {
     } else if (Starts(k, "Line 3")) {
       ++section;
     } else if (Starts(k, "Line 4")) {
-      SectionCurve c;
+      RunSectionCurve c;
       c.Section = section;
       if (v.size() >= 3) {
         c.AxialThrust = v[1];
@@ -108,12 +108,12 @@ void Parse_Plot_Text(const std::string& plot, MemoryRunResults& r) {
       c.Label = rec.Label;
       r.Sections.push_back(std::move(c));
     } else if (Starts(k, "Line 5") && !r.Sections.empty() && v.size() >= 3) {
-      SectionCurve& c = r.Sections.back();
+      RunSectionCurve& c = r.Sections.back();
       c.Moment.push_back(v[0]);
       c.EI.push_back(v[1]);
       c.Curvature.push_back(v[2]);
     } else if (k == "Line 7") {
-      PrintedPYCurve c;
+      RunPYCurve c;
       if (!v.empty()) c.Depth = v[0];
       c.Label = rec.Label;
       r.PYCurves.push_back(std::move(c));
@@ -143,7 +143,7 @@ void Parse_Plot_Text(const std::string& plot, MemoryRunResults& r) {
       c.SoilReaction.push_back(v[4]);
       c.EI.push_back(v[5]);
     } else if (k == "Line 13" && v.size() >= 5) {
-      r.Summary.push_back(HeadSummary{v[0], v[1], v[2], v[3], v[4]});
+      r.Summary.push_back(RunHeadSummary{v[0], v[1], v[2], v[3], v[4]});
     } else if (Is_Additional(k)) {
       r.Additional.push_back(std::move(rec));
     }

@@ -34,12 +34,12 @@ struct CaseResults {
 };
 
 // One row of the summary of pile-head responses, per load case.
-struct HeadSummary {
+struct RunHeadSummary {
   double HeadShear = 0.0, HeadDeflection = 0.0, MaxMoment = 0.0, MaxShear = 0.0, HeadRotation = 0.0;
 };
 
 // A printed p-y curve of load case 1.
-struct PrintedPYCurve {
+struct RunPYCurve {
   double Depth = 0.0;
   std::string Label;  // names the criterion
   std::vector<double> Y, P;
@@ -47,7 +47,7 @@ struct PrintedPYCurve {
 
 // One bending-stiffness curve: section (from 1), its axial thrust and
 // nominal moment capacity, and moment, EI and curvature per point.
-struct SectionCurve {
+struct RunSectionCurve {
   int Section = 0;
   double AxialThrust = 0.0, MomentCapacity = 0.0;
   std::string Label;
@@ -60,10 +60,10 @@ struct MemoryRunResults {
   std::string Report, Plot, Messages;
   // After an error: its block as written and the closing line naming it.
   std::string ErrorBlock, ErrorClosing;
-  std::vector<SectionCurve> Sections;
-  std::vector<PrintedPYCurve> PYCurves;
+  std::vector<RunSectionCurve> Sections;
+  std::vector<RunPYCurve> PYCurves;
   std::vector<CaseResults> Cases;
-  std::vector<HeadSummary> Summary;
+  std::vector<RunHeadSummary> Summary;
   // The records of the additional analyses (pile-head deflection versus
   // length, stiffness matrix, pushover, buckling) as written.
   std::vector<PlotRecord> Additional;

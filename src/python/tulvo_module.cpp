@@ -51,11 +51,11 @@ py::dict Result_Dict(const MemoryRunResults& r) {
   }
   d["cases"] = std::move(cases);
   py::list summary;
-  for (const tulvo::HeadSummary& s : r.Summary)
+  for (const tulvo::RunHeadSummary& s : r.Summary)
     summary.append(py::make_tuple(s.HeadShear, s.HeadDeflection, s.MaxMoment, s.MaxShear, s.HeadRotation));
   d["summary"] = std::move(summary);
   py::list curves;
-  for (const tulvo::PrintedPYCurve& c : r.PYCurves) {
+  for (const tulvo::RunPYCurve& c : r.PYCurves) {
     py::dict k;
     k["depth"] = c.Depth;
     k["label"] = c.Label;
@@ -65,7 +65,7 @@ py::dict Result_Dict(const MemoryRunResults& r) {
   }
   d["py_curves"] = std::move(curves);
   py::list sections;
-  for (const tulvo::SectionCurve& c : r.Sections) {
+  for (const tulvo::RunSectionCurve& c : r.Sections) {
     py::dict k;
     k["section"] = c.Section;
     k["axial_thrust"] = c.AxialThrust;

@@ -7,6 +7,7 @@
 ** these definitions and the library writes every file exactly as the engine
 ** wrote it with the former format.cpp and output.cpp. */
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "engine/driver.h"
@@ -33,6 +34,9 @@ void Append_A(std::string& out, std::string_view text, int w) { out += reference
 bool Open_Output(OutputFile& f, const std::filesystem::path& path, char dp) {
   return reference::Open_Output(f, path, dp);
 }
+// The reference library only makes file runs; the former helpers had no
+// in-memory file, so reaching this is a fault of the comparison itself.
+void Open_Memory_Output(OutputFile&, char) { std::abort(); }
 bool Close_Output(OutputFile& f) { return reference::Close_Output(f); }
 bool Flush_Output(OutputFile& f) { return reference::Flush_Output(f); }
 void Put_Text(OutputFile& f, std::string_view text) { reference::Put_Text(f, text); }

@@ -93,7 +93,7 @@ TEST(RunMemory, HeadRowAgreesWithTheSummaryRecord) {
   for (int c = 1; c <= 2; ++c) {
     SCOPED_TRACE(c);
     const HeadRow h = Head_Row(r, c);
-    const HeadSummary& s = r.Summary[static_cast<size_t>(c - 1)];
+    const RunHeadSummary& s = r.Summary[static_cast<size_t>(c - 1)];
     EXPECT_EQ(h.RunCode, 0);
     EXPECT_EQ(h.HeadDeflection, s.HeadDeflection);
     EXPECT_EQ(h.HeadRotation, s.HeadRotation);
