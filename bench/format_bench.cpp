@@ -1,7 +1,7 @@
 /* format_bench.cpp - time of one number field: the E15.7 field of the plot
 ** records and the F fields of the report, by the engine's editors
-** (engine/format.h, engine/output.h) and by the former printf-based editors
-** kept as the reference of the tests (tests/engine/format_reference.h).
+** (base/format.h, base/output.h) and by the former printf-based editors
+** kept as the reference of the tests (tests/base/format_reference.h).
 ** Values: 4096 magnitudes from 1e-12 to 1e12 of both signs (fixed seed),
 ** taken in turn. Each benchmark first checks that its editor writes the
 ** same field as the reference for every value, so a fast wrong editor fails. */
@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/format.h"
-#include "engine/format_reference.h"
-#include "engine/output.h"
+#include "base/format.h"
+#include "base/format_reference.h"
+#include "base/output.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "engine/driver.h"
-#include "engine/errors.h"
+#include "base/errors.h"
 
 namespace fs = std::filesystem;
 

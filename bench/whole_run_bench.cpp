@@ -18,7 +18,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/errors.h"
+#include "base/errors.h"
 
 extern "C" int32_t TGO_In_Directory(const char* run_dir, int32_t InterfaceVersion, int32_t DecimalMode);
 

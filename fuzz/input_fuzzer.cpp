@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include "engine/driver.h"
-#include "engine/errors.h"
+#include "base/errors.h"
 #include "run_checks.h"
 
 namespace {

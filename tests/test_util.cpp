@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "engine/driver.h"
-#include "engine/errors.h"
+#include "base/errors.h"
 #include "input/input.h"
 
 namespace tulvo::test {

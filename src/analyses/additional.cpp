@@ -8,8 +8,8 @@
 ** the iteration limit does not keep the pushover and buckling analyses from
 ** running: runtime error 45 ends the run after them. */
 #include "analyses/analyses.h"
-#include "engine/errors.h"
-#include "engine/format.h"
+#include "base/errors.h"
+#include "base/format.h"
 #include "model/problem_model.h"
 
 namespace tulvo {

@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "analyses/analyses.h"
-#include "engine/format.h"
-#include "engine/output.h"
-#include "input/reader.h"
+#include "base/format.h"
+#include "base/output.h"
+#include "base/errors.h"
 #include "model/problem_model.h"
 #include "section/section.h"
 #include "soil/soil.h"

@@ -30,8 +30,8 @@
 #include <vector>
 
 #include "analyses/analyses.h"
-#include "engine/errors.h"
-#include "engine/format.h"
+#include "base/errors.h"
+#include "base/format.h"
 #include "model/problem_model.h"
 #include "solver/solver.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "analyses/analyses.h"
-#include "engine/format.h"
+#include "base/format.h"
 #include "model/problem_model.h"
 
 namespace tulvo {

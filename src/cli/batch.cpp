@@ -25,7 +25,7 @@
 #include <unistd.h>
 
 #include "cli/cli.h"
-#include "engine/format.h"
+#include "base/format.h"
 #include "engine/run_memory.h"
 
 namespace tulvo {

@@ -29,8 +29,8 @@
 #include <unistd.h>
 
 #include "engine/driver.h"
-#include "engine/errors.h"
-#include "engine/format.h"
+#include "base/errors.h"
+#include "base/format.h"
 #include "model/limits.h"
 #include "view/view.h"
 

@@ -17,8 +17,8 @@
 #include <utility>
 
 #include "engine/driver.h"
-#include "engine/errors.h"
-#include "engine/format.h"
+#include "base/errors.h"
+#include "base/format.h"
 
 namespace tulvo {
 

@@ -14,7 +14,7 @@
 #include <system_error>
 
 #include "engine/driver.h"
-#include "engine/errors.h"
+#include "base/errors.h"
 #include "tulvo.h"
 
 // The public header's numbers are the engine's own.

@@ -18,8 +18,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/errors.h"
-#include "engine/format.h"
+#include "base/errors.h"
+#include "base/format.h"
 #include "input/input.h"
 #include "input/reader.h"
 #include "model/problem_model.h"

@@ -41,9 +41,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/errors.h"
-#include "engine/format.h"
-#include "engine/output.h"
+#include "base/errors.h"
+#include "base/format.h"
+#include "base/output.h"
 #include "input/input.h"
 #include "input/reader.h"
 #include "model/problem_model.h"

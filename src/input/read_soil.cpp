@@ -18,8 +18,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/format.h"
+#include "base/errors.h"
+#include "base/format.h"
 #include "input/input.h"
 #include "input/reader.h"
 #include "model/criteria.h"

@@ -97,19 +97,6 @@ void Warn_If_Count_Line_Holds_More(ProblemModel& m, std::string_view what);
 // trailing blanks do not.
 bool Line_Is(const ProblemModel& m, std::string_view keyword);
 
-// Writes an input-error block to the report and the run message file:
-// an empty line, "**** Input Data Error No. n ****", an empty line, the
-// problem lines, "Solution: " line, an empty line; then Stop_Run.
-void Input_Error_Block(ProblemModel& m, int input_error, std::initializer_list<std::string_view> problem,
-                       std::string_view solution);
-
-// "line 12 of the input data file (section SOIL LAYERS)" for the current
-// line, or for the line given.
-std::string Where(const ProblemModel& m);
-std::string Where_Line(const ProblemModel& m, int line_number);
-// The same for a line of a named section, once the section has been read.
-std::string Where_In(int line_number, std::string_view section);
-
 }  // namespace tulvo
 
 #endif

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/output.h"
+#include "base/output.h"
 #include "model/controls.h"
 #include "model/criteria.h"
 #include "model/limits.h"

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/errors.h"
+#include "base/errors.h"
 #include "engine/run_memory.h"
 
 namespace py = pybind11;

@@ -29,9 +29,9 @@
 #include <system_error>
 
 #include "analyses/analyses.h"
-#include "engine/errors.h"
-#include "engine/format.h"
-#include "engine/output.h"
+#include "base/errors.h"
+#include "base/format.h"
+#include "base/output.h"
 #include "model/problem_model.h"
 #include "report/report.h"
 

@@ -15,10 +15,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/errors.h"
-#include "engine/format.h"
-#include "engine/output.h"
-#include "input/reader.h"
+#include "base/errors.h"
+#include "base/format.h"
+#include "base/output.h"
 #include "model/criteria.h"
 #include "model/problem_model.h"
 #include "report/report.h"

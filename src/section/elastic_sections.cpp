@@ -29,8 +29,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/format.h"
-#include "engine/output.h"
+#include "base/format.h"
+#include "base/output.h"
 #include "model/problem_model.h"
 #include "section/section.h"
 

@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/driver.h"
-#include "engine/errors.h"
-#include "engine/format.h"
-#include "engine/output.h"
+#include "base/run_files.h"
+#include "base/errors.h"
+#include "base/format.h"
+#include "base/output.h"
 #include "model/problem_model.h"
 #include "section/section.h"
 

@@ -28,8 +28,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/format.h"
-#include "engine/output.h"
+#include "base/format.h"
+#include "base/output.h"
 #include "model/problem_model.h"
 #include "section/section.h"
 

@@ -22,9 +22,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/format.h"
-#include "engine/output.h"
-#include "input/reader.h"
+#include "base/format.h"
+#include "base/output.h"
+#include "base/errors.h"
 #include "model/problem_model.h"
 #include "soil/soil.h"
 

@@ -12,9 +12,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/format.h"
-#include "input/reader.h"
+#include "base/errors.h"
+#include "base/format.h"
 #include "model/criteria.h"
 #include "model/problem_model.h"
 #include "soil/soil.h"

@@ -25,8 +25,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/format.h"
+#include "base/errors.h"
+#include "base/format.h"
 #include "model/problem_model.h"
 #include "solver/solver.h"
 

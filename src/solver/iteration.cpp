@@ -39,8 +39,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/errors.h"
-#include "engine/format.h"
+#include "base/errors.h"
+#include "base/format.h"
 #include "model/problem_model.h"
 #include "soil/soil.h"
 #include "solver/solver.h"

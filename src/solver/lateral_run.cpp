@@ -15,8 +15,8 @@
 #include <string>
 
 #include "analyses/analyses.h"
-#include "engine/errors.h"
-#include "engine/format.h"
+#include "base/errors.h"
+#include "base/format.h"
 #include "model/problem_model.h"
 #include "soil/soil.h"
 #include "solver/solver.h"

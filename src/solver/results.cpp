@@ -15,7 +15,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/format.h"
+#include "base/format.h"
 #include "model/problem_model.h"
 #include "soil/soil.h"
 #include "solver/solver.h"

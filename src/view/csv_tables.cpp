@@ -9,7 +9,7 @@
 ** plot file, in its units, with its seven digits after the point. */
 #include <fstream>
 
-#include "engine/format.h"
+#include "base/format.h"
 #include "view/view.h"
 
 namespace tulvo {

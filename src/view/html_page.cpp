@@ -21,7 +21,7 @@
 #include <set>
 #include <sstream>
 
-#include "engine/format.h"
+#include "base/format.h"
 #include "view/view.h"
 
 namespace tulvo {

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/format.h"
+#include "base/format.h"
 #include "view/view.h"
 
 namespace tulvo {

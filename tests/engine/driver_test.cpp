@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/errors.h"
+#include "base/errors.h"
 #include "test_paths.h"
 #include "test_util.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "engine/errors.h"
+#include "base/errors.h"
 #include "engine/run_memory.h"
 #include "test_util.h"
 

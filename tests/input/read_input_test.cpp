@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/errors.h"
+#include "base/errors.h"
 #include "input/input.h"
 #include "test_util.h"
 

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "engine/errors.h"
+#include "base/errors.h"
 #include "input/input.h"
 #include "input/reader.h"
 #include "model/problem_model.h"

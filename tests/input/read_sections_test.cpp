@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/errors.h"
+#include "base/errors.h"
 #include "input/input.h"
 #include "model/problem_model.h"
 #include "test_util.h"

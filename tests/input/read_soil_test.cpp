@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/errors.h"
+#include "base/errors.h"
 #include "input/input.h"
 #include "input/reader.h"
 #include "model/problem_model.h"

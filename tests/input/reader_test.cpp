@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "engine/errors.h"
+#include "base/errors.h"
 #include "solver/lateral_input.h"
 #include "test_util.h"
 

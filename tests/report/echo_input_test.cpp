@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "engine/driver.h"
-#include "engine/errors.h"
+#include "base/errors.h"
 #include "input/input.h"
 #include "model/problem_model.h"
 #include "report/report.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/format.h"
-#include "engine/output.h"
+#include "base/format.h"
+#include "base/output.h"
 #include "input/input.h"
 #include "model/problem_model.h"
 #include "section/section.h"

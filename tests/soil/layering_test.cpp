@@ -22,7 +22,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/errors.h"
+#include "base/errors.h"
 #include "model/problem_model.h"
 #include "soil/soil.h"
 #include "soil_fixture.h"

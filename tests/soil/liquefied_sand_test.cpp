@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/driver.h"
-#include "engine/errors.h"
+#include "base/errors.h"
 #include "model/problem_model.h"
 #include "soil/soil.h"
 #include "soil_fixture.h"

@@ -52,7 +52,7 @@
 #include <vector>
 
 #include "engine/driver.h"
-#include "engine/errors.h"
+#include "base/errors.h"
 #include "model/problem_model.h"
 #include "report/report.h"
 #include "soil/soil.h"

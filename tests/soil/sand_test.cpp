@@ -40,7 +40,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/errors.h"
+#include "base/errors.h"
 #include "model/problem_model.h"
 #include "soil/soil.h"
 #include "soil_fixture.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/format.h"
+#include "base/format.h"
 #include "test_util.h"
 
 namespace tulvo::test {

@@ -1,11 +1,11 @@
 /* errors.cpp - Stop_Run, the warning counters, the warning summary and the
 ** catalogue of warning texts (constant data).
 ** Exports the routines of errors.h. */
-#include "engine/errors.h"
+#include "base/errors.h"
 
 #include <map>
 
-#include "engine/format.h"
+#include "base/format.h"
 #include "model/problem_model.h"
 
 namespace tulvo {
@@ -275,6 +275,34 @@ int Warning_Code_Of_Run(const ProblemModel& m) {
     }
   if (distinct == 0) return 0;
   return distinct == 1 ? last : k_Run_Code_Many_Warnings;
+}
+
+std::string Where(const ProblemModel& m) { return Where_Line(m, m.In.LineNumber); }
+
+std::string Where_Line(const ProblemModel& m, int line_number) { return Where_In(line_number, m.In.SectionName); }
+
+std::string Where_In(int line_number, std::string_view section) {
+  std::string s = "line " + Fmt_I(line_number, 0) + " of the input data file";
+  if (!section.empty()) s += " (section " + std::string(section) + ")";
+  return s;
+}
+
+void Input_Error_Block(ProblemModel& m, int input_error, std::initializer_list<std::string_view> problem,
+                       std::string_view solution) {
+  Begin_Error_Block(m);
+  for (OutputFile* f : {&m.Report, &m.RunMsg}) {
+    Write_Empty_Lines(*f, 1);
+    Write_Text_Line(*f, "**** Input Data Error No. " + Fmt_I(input_error, 0) + " ****");
+    Write_Empty_Lines(*f, 1);
+    bool first = true;
+    for (std::string_view p : problem) {
+      Write_Text_Line(*f, std::string(first ? "Problem:  " : "          ") + std::string(p));
+      first = false;
+    }
+    Write_Text_Line(*f, std::string("Solution: ") + std::string(solution));
+    Write_Empty_Lines(*f, 1);
+  }
+  Stop_Input_Error(m, input_error);
 }
 
 }  // namespace tulvo

@@ -4,12 +4,12 @@
 ** by the Append_ editors; a finished line joins the file's Buffer, which goes
 ** to the stream (itself unbuffered) in pieces of k_Output_Piece bytes and at
 ** every flush and close. */
-#include "engine/output.h"
+#include "base/output.h"
 
 #include <array>
 #include <cmath>
 
-#include "engine/format.h"
+#include "base/format.h"
 
 namespace tulvo {
 

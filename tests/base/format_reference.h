@@ -2,8 +2,8 @@
 ** they were before the fast digit generation and the buffered writers: the
 ** digits came from the C library's printf family, every field was built as a
 ** string, and every finished line went to the stream at once. Kept, in
-** namespace tulvo::reference, only as the yardstick that engine/format.h and
-** engine/output.h must match byte for byte: by the format tests, by the
+** namespace tulvo::reference, only as the yardstick that base/format.h and
+** base/output.h must match byte for byte: by the format tests, by the
 ** reference engine of the whole-run comparison (reference_engine.cpp) and by
 ** the field benchmarks. Not used by the engine. */
 #ifndef TULVO_TESTS_ENGINE_FORMAT_REFERENCE_H
@@ -13,11 +13,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/output.h"
+#include "base/output.h"
 
 namespace tulvo::reference {
 
-// engine/format.h (format_reference.cpp)
+// base/format.h (format_reference.cpp)
 std::string Fmt_I(long long n, int w);
 std::string Fmt_I_Zero(long long n, int w);
 std::string Fmt_F(double x, int w, int d, char dp = '.');
@@ -27,7 +27,7 @@ std::string Fmt_List_Real(double x, char dp = '.');
 std::string_view Trim_Right(std::string_view text);
 std::string_view Trim_Left(std::string_view text);
 
-// engine/output.h (output_reference.cpp)
+// base/output.h (output_reference.cpp)
 bool Open_Output(OutputFile& f, const std::filesystem::path& path, char decimal_separator);
 bool Close_Output(OutputFile& f);
 bool Flush_Output(OutputFile& f);

@@ -1,8 +1,8 @@
 /* format_test.cpp - Fortran field editors and the report number fields:
 ** hand-checked fields, then every field form the writers use against the
-** former printf-based editors (engine/format_reference.h) on awkward values
+** former printf-based editors (base/format_reference.h) on awkward values
 ** and on a large random sample, in both decimal modes. */
-#include "engine/format.h"
+#include "base/format.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/format_reference.h"
-#include "engine/output.h"
+#include "base/format_reference.h"
+#include "base/output.h"
 
 namespace tulvo {
 namespace {

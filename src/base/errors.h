@@ -9,8 +9,8 @@
 ** Every routine that writes an error block calls Begin_Error_Block before its
 ** first line, so that the closing steps can hand the block's text on to a
 ** front end without searching the report for it. */
-#ifndef TULVO_ENGINE_ERRORS_H
-#define TULVO_ENGINE_ERRORS_H
+#ifndef TULVO_BASE_ERRORS_H
+#define TULVO_BASE_ERRORS_H
 
 #include <initializer_list>
 #include <string>
@@ -92,6 +92,19 @@ void Stop_Runtime_Error(ProblemModel& m, int runtime_error);
 // report and the run message file and ends the run with that error.
 void Runtime_Error_Block(ProblemModel& m, int runtime_error, std::initializer_list<std::string> problem,
                          std::string_view solution);
+
+// Writes an input-error block to the report and the run message file:
+// an empty line, "**** Input Data Error No. n ****", an empty line, the
+// problem lines, "Solution: " line, an empty line; then Stop_Run.
+void Input_Error_Block(ProblemModel& m, int input_error, std::initializer_list<std::string_view> problem,
+                       std::string_view solution);
+
+// "line 12 of the input data file (section SOIL LAYERS)" for the current
+// line, or for the line given.
+std::string Where(const ProblemModel& m);
+std::string Where_Line(const ProblemModel& m, int line_number);
+// The same for a line of a named section, once the section has been read.
+std::string Where_In(int line_number, std::string_view section);
 
 // Counts one occurrence of a (negative) warning code.
 void Record_Warning(ProblemModel& m, int code);

@@ -9,8 +9,8 @@
 ** a stream that does not exist. A write, flush or close that the system
 ** refuses (a full disk, a device that takes nothing) sets WriteFailed; the
 ** driver turns it into a runtime error naming the file. */
-#ifndef TULVO_ENGINE_OUTPUT_H
-#define TULVO_ENGINE_OUTPUT_H
+#ifndef TULVO_BASE_OUTPUT_H
+#define TULVO_BASE_OUTPUT_H
 
 #include <filesystem>
 #include <fstream>

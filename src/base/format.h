@@ -9,8 +9,8 @@
 ** Every editor comes in two forms: one returns the field as a string, the
 ** other (Append_...) writes the same characters at the end of a line being
 ** built, which is what the writers of long tables use. */
-#ifndef TULVO_ENGINE_FORMAT_H
-#define TULVO_ENGINE_FORMAT_H
+#ifndef TULVO_BASE_FORMAT_H
+#define TULVO_BASE_FORMAT_H
 
 #include <string>
 #include <string_view>

@@ -2,7 +2,7 @@
 ** whole against the former editors and writers, and the file buffer (lines
 ** reach the file in pieces, at a flush and at the close; a write the system
 ** refuses still marks the file). */
-#include "engine/output.h"
+#include "base/output.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/driver.h"
-#include "engine/errors.h"
+#include "base/errors.h"
 #include "test_paths.h"
 #include "test_util.h"
 
@@ -30,7 +30,7 @@ using test::Write_File;
 
 // ---------------------------------------------------------------- whole runs
 
-// Method: the reference engine (tests/engine/reference_engine.cpp, built as
+// Method: the reference engine (tests/base/reference_engine.cpp, built as
 // a shared library) is this engine's own code linked with the former
 // format.cpp and output.cpp, kept in tests/engine as format_reference.cpp and
 // output_reference.cpp, in place of the new ones. Every deck of examples/

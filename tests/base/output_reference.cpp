@@ -4,7 +4,7 @@
 ** string by the reference editors. The text below is the former engine code,
 ** unchanged but for its namespace (and calls that take an OutputFile
 ** name it, so that they do not reach the engine's helpers of the same name). */
-#include "engine/format_reference.h"
+#include "base/format_reference.h"
 
 #include <cmath>
 

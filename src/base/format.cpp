@@ -10,7 +10,7 @@
 ** ties to even, and an exact test for a tie nudges a tie up first. The
 ** digits are then laid out the way a Fortran edit descriptor lays them out,
 ** straight into the line under construction. */
-#include "engine/format.h"
+#include "base/format.h"
 
 #include <algorithm>
 #include <array>

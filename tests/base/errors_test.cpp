@@ -1,6 +1,6 @@
 /* errors_test.cpp - Stop_Run notices, the recording of error blocks, warning
 ** counting and the warning summary. */
-#include "engine/errors.h"
+#include "base/errors.h"
 
 #include <gtest/gtest.h>
 

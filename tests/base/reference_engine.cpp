@@ -2,7 +2,7 @@
 ** output helpers, built as its own shared library for the whole-run
 ** comparison of output_test.cpp.
 ** Exports Tulvo_Reference_Run only (Run_Engine with a fixed date and input
-** directory). Every function of engine/format.h and engine/output.h is
+** directory). Every function of base/format.h and base/output.h is
 ** defined here by handing the call to tulvo::reference, so the linker takes
 ** these definitions and the library writes every file exactly as the engine
 ** wrote it with the former format.cpp and output.cpp. */
@@ -11,10 +11,10 @@
 #include <string>
 
 #include "engine/driver.h"
-#include "engine/errors.h"
-#include "engine/format.h"
-#include "engine/format_reference.h"
-#include "engine/output.h"
+#include "base/errors.h"
+#include "base/format.h"
+#include "base/format_reference.h"
+#include "base/output.h"
 
 namespace tulvo {
 

@@ -3,7 +3,7 @@
 ** C library (correctly rounded), and are then laid out the way a Fortran edit
 ** descriptor lays them out. The text below is the former engine code,
 ** unchanged but for its namespace. */
-#include "engine/format_reference.h"
+#include "base/format_reference.h"
 
 #include <cmath>
 #include <cstdio>
