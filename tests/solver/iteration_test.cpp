@@ -288,9 +288,10 @@ std::unique_ptr<ProblemModel> Model_With_Tables(const Temp_Dir& dir) {
   m->NumberOfThrusts = 2;
   m->AxialThrustList[1] = 0.0;
   m->AxialThrustList[2] = 100.0;
+  m->SectionResults.Tables.Size_Thrusts(1, 2);
   for (int k = 1; k <= 2; ++k) {
     BendingCurve& t = m->SectionResults.Tables.At(1, k);
-    t.NumPoints = 3;
+    t.Resize_Points(3);
     t.Thrust = m->AxialThrustList[k];
     // kip-in, kip-in^2, rad/in; the second thrust is 20 % weaker
     const double f = k == 1 ? 1.0 : 0.8;
@@ -347,7 +348,7 @@ TEST(BendingStiffness, SmallMomentKeepsTheFirstStiffnessAndMissingTablesKeepTheE
   Bend(*m, 1e-6);  // M = EI phi = 5 kip-in, below the first table moment
   Update_Bending_Stiffness(*m, 1, 0.0);
   EXPECT_DOUBLE_EQ(m->Nodes.EI[5], 5e9);
-  m->SectionResults.Tables.Curves.clear();
+  m->SectionResults.Tables = SectionBendingTables{};
   Bend(*m, 5.5e-4);
   Update_Bending_Stiffness(*m, 1, 0.0);
   EXPECT_DOUBLE_EQ(m->Nodes.EI[5], m->Nodes.EIElastic[5]);
