@@ -5,8 +5,10 @@
 ** load case; the working moments of the stiffness update; the results kept
 ** per load case for the summaries (CaseResult) and the time stamp of the
 ** bending-stiffness tables.
-** Member m.Solver of ProblemModel. All arrays have fixed storage, so one
+** Member m.Solver of ProblemModel. The node arrays have fixed storage, so one
 ** solution allocates nothing; they are numbered like the nodes (1 = head).
+** The results kept per load case are sized by the run: its load cases, and
+** in each its nodes.
 ** Units: internal units of the run. */
 #ifndef TULVO_MODEL_SOLVER_STATE_H
 #define TULVO_MODEL_SOLVER_STATE_H
@@ -40,7 +42,15 @@ struct CaseResult {
   double HeadDeflection = 0.0, HeadSlope = 0.0, HeadMoment = 0.0, HeadShear = 0.0;
   double MaxMoment = 0.0, DepthOfMaxMoment = 0.0;  // signed value of largest magnitude
   double MaxShear = 0.0, DepthOfMaxShear = 0.0;
-  Array1<double, k_Node_Storage> Y, M, V, P, EI;
+  // Per node 1..NumberOfNodes once stored (Resize_Nodes).
+  RunArray1<double, k_Node_Storage> Y, M, V, P, EI;
+  void Resize_Nodes(int n) {
+    Y.Resize(n);
+    M.Resize(n);
+    V.Resize(n);
+    P.Resize(n);
+    EI.Resize(n);
+  }
   // Per pile section: moment and shear of largest magnitude and their nodes.
   Array1<double, k_Max_Sections> SectionMaxMoment, SectionMaxShear;
   Array1<int, k_Max_Sections> SectionNodeOfMaxMoment, SectionNodeOfMaxShear;
@@ -107,12 +117,11 @@ struct SolverState {
   // magnitude and the first node of their segments.
   double MaxMomentImbalance = 0.0, MaxForceImbalance = 0.0;
   int NodeOfMomentImbalance = 0, NodeOfForceImbalance = 0;
-  // Per load case 1..100 (entry 0 unused), allocated at the first store.
-  std::vector<CaseResult> Cases;
-  CaseResult& Case(int c) {
-    if (Cases.empty()) Cases.resize(static_cast<size_t>(k_Max_Load_Cases) + 1);
-    return Cases[static_cast<size_t>(c)];
-  }
+  // Per load case 1..cases of the run (entry 0 unused), sized when the
+  // lateral run knows its number of load cases.
+  RunArray1<CaseResult, k_Max_Load_Cases> Cases;
+  CaseResult& Case(int c) { return Cases[c]; }
+  const CaseResult& Case(int c) const { return Cases[c]; }
 
   // ---- lateral run ----
   // Clock reading when the bending-stiffness tables were complete; the run

@@ -82,6 +82,7 @@ void Run_Lateral_Load_Cases(ProblemModel& m) {
   // count of cases follows them when they are on.
   if (m.Opt.UseLRFD != 0) m.i_Number_of_Load_Cases = m.LoadInput.i_Number_of_LRFD_Combinations;
   const int cases = m.i_Number_of_Load_Cases;
+  m.Solver.Cases.Resize(cases);
 
   Compute_Layering_Correction(m);
   if (m.ErrorNumber > 0) return;

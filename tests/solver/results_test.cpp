@@ -88,6 +88,7 @@ std::unique_ptr<ProblemModel> Linear_Case(const Temp_Dir& dir) {
   m->Opt.PrintIncrement = 1;
   m->i_Number_of_Load_Cases = 1;
   m->LoadCases[1] = LoadCase{1, 1000.0, 0.0, 0.0, 0};
+  m->Solver.Cases.Resize(1);
   m->NumberOfNodes = 41;
   m->Increment = 12.0;
   m->PileLength = 480.0;
