@@ -65,7 +65,7 @@ struct SolverState {
   // Load term W of every node (force per length): the distributed lateral
   // load that the loads set before the iteration, to which the p-y criteria
   // add the soil-movement force when soil movement is on.
-  Array1<double, k_Node_Storage> QSoil;
+  RunArray1<double, k_Node_Storage> QSoil;
 
   // First and last node of every pile section (0 when a section holds none).
   Array1<int, k_Max_Sections> SectionFirstNode;
@@ -74,15 +74,15 @@ struct SolverState {
   // Elastic-plastic sections: plastic moment capacity (lb-in or kN-m) and
   // shear capacity (lb or kN) of their nodes, set once by the section
   // analysis before the load cases and read by every case.
-  Array1<double, k_Node_Storage> NodePlasticMoment;
-  Array1<double, k_Node_Storage> NodeShearCapacity;
+  RunArray1<double, k_Node_Storage> NodePlasticMoment;
+  RunArray1<double, k_Node_Storage> NodeShearCapacity;
 
   // The banded system of the last solution, reduced in place, and its right
-  // side, which ends holding the solution.
-  std::array<std::array<double, k_Band_Width>, k_Band_Rows> Band{};
-  std::array<double, k_Band_Rows> BandRhs{};
+  // side, which ends holding the solution; rows 0 .. 2 n + 1 for n nodes.
+  std::vector<std::array<double, k_Band_Width>> Band;
+  std::vector<double> BandRhs;
   // Largest magnitude of every column of the band before the elimination.
-  std::array<double, k_Band_Rows> BandScale{};
+  std::vector<double> BandScale;
 
   // Deflections of the two image nodes above the head (y_0 and y_-1); the
   // image node below the tip is stored in Nodes.Y[n + 1].
@@ -96,7 +96,7 @@ struct SolverState {
   // Per node: the working moment of the stiffness update (kip-in in US
   // customary units, kN-m in SI) and whether its curvature went beyond the
   // last point of its moment-curvature table; run-wide: any node did.
-  Array1<double, k_Node_Storage> WorkingMoment;
+  RunArray1<double, k_Node_Storage> WorkingMoment;
   Array1<bool, k_Node_Storage> BeyondCurve;
   bool b_AnyBeyondCurve = false;
   // Run-message lines of the last five iterations, written to the report
@@ -122,6 +122,18 @@ struct SolverState {
   RunArray1<CaseResult, k_Max_Load_Cases> Cases;
   CaseResult& Case(int c) { return Cases[c]; }
   const CaseResult& Case(int c) const { return Cases[c]; }
+
+  // Sizes the node arrays to nodes 0..n and the band to `rows` rows.
+  void Resize_Nodes(int n, int rows) {
+    QSoil.Resize(n);
+    NodePlasticMoment.Resize(n);
+    NodeShearCapacity.Resize(n);
+    WorkingMoment.Resize(n);
+    rows = rows < 0 ? 0 : rows > k_Band_Rows ? k_Band_Rows : rows;
+    Band.resize(static_cast<size_t>(rows));
+    BandRhs.resize(static_cast<size_t>(rows));
+    BandScale.resize(static_cast<size_t>(rows));
+  }
 
   // ---- lateral run ----
   // Clock reading when the bending-stiffness tables were complete; the run

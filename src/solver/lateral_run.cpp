@@ -36,7 +36,7 @@ void Set_Up_Load_Case(ProblemModel& m, int c, double pile_length) {
   m.DistributedLoadProfileInUse = profile;
   Build_Nodes(m);
   const int n = m.NumberOfNodes;
-  for (int i = 1; i <= k_Node_Storage; ++i) {
+  for (int i = 1; i <= m.Nodes.QDistributed.Size(); ++i) {
     m.Nodes.QDistributed[i] = 0.0;
     m.Solver.QSoil[i] = 0.0;
     m.Nodes.YSoil[i] = 0.0;
@@ -49,7 +49,7 @@ void Set_Up_Load_Case(ProblemModel& m, int c, double pile_length) {
 
   Write_Text_Line(m.RunMsg, "Computing lateral response of pile for load number " + Fmt_I(c, 0));
   Clear_Warnings(m);
-  for (int i = 1; i <= k_Node_Storage; ++i) m.Nodes.Y[i] = 0.0;
+  for (int i = 1; i <= m.Nodes.Y.Size(); ++i) m.Nodes.Y[i] = 0.0;
   m.Solver.Y0 = m.Solver.YMinus1 = 0.0;
 
   // Initial soil modulus: none above the ground surface.

@@ -87,6 +87,7 @@ TEST(Iteration, OverloadedPileEndsWithRuntimeError9AfterIterationTen) {
 std::unique_ptr<ProblemModel> Model_With_Nodes(const Temp_Dir& dir, int n) {
   auto m = Model_Reading(dir.Path(), "");
   m->NumberOfNodes = n;
+  Size_Node_Storage(*m, n);
   m->Increment = 1.0;
   for (int i = 1; i <= n + 1; ++i) {
     m->Nodes.Y[i] = 0.01 * i;
@@ -147,6 +148,7 @@ std::unique_ptr<ProblemModel> Elastic_Pile(const Temp_Dir& dir, int type, double
   m->Opt.ConvergenceTolerance = 1e-5;
   m->Opt.MaxDeflectionLimit = 100.0;
   m->NumberOfNodes = 41;
+  Size_Node_Storage(*m, 41);
   m->Increment = 6.0;
   m->PileLength = 240.0;
   m->CurrentLoadCase = 1;
@@ -279,6 +281,7 @@ std::unique_ptr<ProblemModel> Model_With_Tables(const Temp_Dir& dir) {
   m->Sections[1].SectionTypeCode = k_Section_Steel_Pipe;
   m->Sections[1].BottomDepth = 100.0;
   m->NumberOfNodes = 11;
+  Size_Node_Storage(*m, 11);
   m->Increment = 10.0;
   for (int i = 1; i <= 12; ++i) {
     m->Nodes.X[i] = (i - 1) * 10.0;
