@@ -5,10 +5,11 @@
 ** load case; the working moments of the stiffness update; the results kept
 ** per load case for the summaries (CaseResult) and the time stamp of the
 ** bending-stiffness tables.
-** Member m.Solver of ProblemModel. The node arrays have fixed storage, so one
-** solution allocates nothing; they are numbered like the nodes (1 = head).
-** The results kept per load case are sized by the run: its load cases, and
-** in each its nodes.
+** Member m.Solver of ProblemModel. The node arrays and the band are sized
+** once the number of nodes is known (Size_Node_Storage), so one solution
+** allocates nothing; they are numbered like the nodes (1 = head). The
+** results kept per load case are sized by the run: its load cases, and in
+** each its nodes.
 ** Units: internal units of the run. */
 #ifndef TULVO_MODEL_SOLVER_STATE_H
 #define TULVO_MODEL_SOLVER_STATE_H
