@@ -90,26 +90,35 @@ struct InputFile {
   std::vector<std::vector<std::string>> CountLineWarnings;
 };
 
-// Per-node arrays of the discretised pile (rebuilt for every load case).
+// Per-node arrays of the discretised pile (rebuilt for every load case),
+// sized by Size_Node_Storage to the nodes of the run and the image node
+// below the tip.
 struct NodeArrays {
-  Array1<double, k_Node_Storage> X;          // depth along the pile from the head
-  Array1<double, k_Node_Storage> XVertical;  // X cos(batter), used for the soil
-  Array1<double, k_Node_Storage> Width;
-  Array1<double, k_Node_Storage> Inertia;
-  Array1<double, k_Node_Storage> Area;
-  Array1<double, k_Node_Storage> EIElastic;
-  Array1<double, k_Node_Storage> EI;         // bending stiffness in use
-  Array1<int, k_Node_Storage> Section;
-  Array1<int, k_Node_Storage> Layer;
-  Array1<double, k_Node_Storage> QDistributed;
-  Array1<double, k_Node_Storage> YSoil;
-  Array1<double, k_Node_Storage> Es;
-  Array1<double, k_Node_Storage> P;
-  Array1<double, k_Node_Storage> Y;
-  Array1<double, k_Node_Storage> Slope;
-  Array1<double, k_Node_Storage> M;
-  Array1<double, k_Node_Storage> V;
-  Array1<double, k_Node_Storage> Stress;
+  RunArray1<double, k_Node_Storage> X;          // depth along the pile from the head
+  RunArray1<double, k_Node_Storage> XVertical;  // X cos(batter), used for the soil
+  RunArray1<double, k_Node_Storage> Width;
+  RunArray1<double, k_Node_Storage> Inertia;
+  RunArray1<double, k_Node_Storage> Area;
+  RunArray1<double, k_Node_Storage> EIElastic;
+  RunArray1<double, k_Node_Storage> EI;         // bending stiffness in use
+  RunArray1<int, k_Node_Storage> Section;
+  RunArray1<int, k_Node_Storage> Layer;
+  RunArray1<double, k_Node_Storage> QDistributed;
+  RunArray1<double, k_Node_Storage> YSoil;
+  RunArray1<double, k_Node_Storage> Es;
+  RunArray1<double, k_Node_Storage> P;
+  RunArray1<double, k_Node_Storage> Y;
+  RunArray1<double, k_Node_Storage> Slope;
+  RunArray1<double, k_Node_Storage> M;
+  RunArray1<double, k_Node_Storage> V;
+  RunArray1<double, k_Node_Storage> Stress;
+  void Resize(int n) {
+    for (auto* a : {&X, &XVertical, &Width, &Inertia, &Area, &EIElastic, &EI, &QDistributed, &YSoil, &Es, &P, &Y,
+                    &Slope, &M, &V, &Stress})
+      a->Resize(n);
+    Section.Resize(n);
+    Layer.Resize(n);
+  }
 };
 
 // Pile-head condition of the case being solved.
@@ -225,6 +234,14 @@ struct ProblemModel {
   SolverState Solver;      // finite-difference solution and iteration (solver_state.h)
   SectionTables SectionResults;  // bending-stiffness tables and capacities (section_tables.h)
 };
+
+// Sizes the node arrays of the model and of the solver, and the banded
+// system, for a pile of `nodes` nodes (1 = head) and the image node below
+// the tip; called by the discretisation once the number of nodes is known.
+inline void Size_Node_Storage(ProblemModel& m, int nodes) {
+  m.Nodes.Resize(nodes + 1);
+  m.Solver.Resize_Nodes(nodes + 1, 2 * nodes + 2);
+}
 
 }  // namespace tulvo
 

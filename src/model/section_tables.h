@@ -9,7 +9,9 @@
 ** Units of SectionBendingTables: moments in in-kip or kN-m, EI in kip-in^2 or
 ** kN-m^2, curvature in rad/in or rad/m, thrusts in kips or kN, and the
 ** nominal moment capacity in in-lb (US) or kN-m (SI).
-** Limits: 100 slices, 150 points per curve, 100 thrusts, 300 bars. */
+** Limits: 100 slices, 150 points per curve, 100 thrusts, 300 bars; the
+** bending-stiffness tables hold only the sections, thrusts and points of
+** the run. */
 #ifndef TULVO_MODEL_SECTION_TABLES_H
 #define TULVO_MODEL_SECTION_TABLES_H
 
@@ -150,29 +152,40 @@ struct ThrustCurve {
   Array1<std::array<char, 3>, k_Max_Curve_Points> Message;
 };
 
-// One curve as handed to the lateral solver.
+// One curve as handed to the lateral solver; its point columns hold exactly
+// NumPoints points once Resize_Points has been called.
 struct BendingCurve {
   int NumPoints = 0;
   double Thrust = 0.0;         // kips or kN
   double NominalMoment = 0.0;  // in-lb (US) or kN-m (SI)
-  Array1<double, k_Max_Curve_Points> Moment, EI, Curvature;
+  RunArray1<double, k_Max_Curve_Points> Moment, EI, Curvature;
+  void Resize_Points(int n) {
+    NumPoints = n;
+    Moment.Resize(n);
+    EI.Resize(n);
+    Curvature.Resize(n);
+  }
 };
 
-// Run-wide tables: section s (1..20) and thrust position k (1..100). Storage
-// is allocated when the first curve is stored.
+// Run-wide tables: section s and thrust position k, sized by the section
+// analysis as it goes: a section's list of curves is sized when its number
+// of thrusts is known (Size_Thrusts), which also sizes the list of sections
+// up to s, so only the curves of the run are stored.
 struct SectionBendingTables {
-  std::vector<BendingCurve> Curves;
+  RunArray1<RunArray1<BendingCurve, k_Max_Thrusts>, k_Max_Sections> Sections;  // entry 0 unused
   // Number of curves stored for section s (its own thrust list: the thrusts
   // are the Thrust fields of curves 1..ThrustCount[s]).
   std::array<int, k_Max_Sections + 1> ThrustCount{};
-  BendingCurve& At(int s, int k) {
-    if (Curves.empty()) Curves.resize(static_cast<size_t>(k_Max_Sections) * k_Max_Thrusts);
-    return Curves[static_cast<size_t>(s - 1) * k_Max_Thrusts + static_cast<size_t>(k - 1)];
+  // Sizes the curves of section s to thrusts 1..n (n = 0 leaves none).
+  void Size_Thrusts(int s, int n) {
+    if (s > Sections.Size() || Sections.Empty()) Sections.Resize(s);
+    Sections[s].Resize(n);
   }
-  // nullptr when nothing has been stored yet.
+  BendingCurve& At(int s, int k) { return Sections[s][k]; }
+  // nullptr when section s or its thrust k was not sized.
   const BendingCurve* Find(int s, int k) const {
-    if (Curves.empty() || s < 1 || s > k_Max_Sections || k < 1 || k > k_Max_Thrusts) return nullptr;
-    return &Curves[static_cast<size_t>(s - 1) * k_Max_Thrusts + static_cast<size_t>(k - 1)];
+    if (s < 1 || s > Sections.Size() || k < 1 || k > Sections[s].Size()) return nullptr;
+    return &Sections[s][k];
   }
 };
 

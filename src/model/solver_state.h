@@ -5,8 +5,11 @@
 ** load case; the working moments of the stiffness update; the results kept
 ** per load case for the summaries (CaseResult) and the time stamp of the
 ** bending-stiffness tables.
-** Member m.Solver of ProblemModel. All arrays have fixed storage, so one
-** solution allocates nothing; they are numbered like the nodes (1 = head).
+** Member m.Solver of ProblemModel. The node arrays and the band are sized
+** once the number of nodes is known (Size_Node_Storage), so one solution
+** allocates nothing; they are numbered like the nodes (1 = head). The
+** results kept per load case are sized by the run: its load cases, and in
+** each its nodes.
 ** Units: internal units of the run. */
 #ifndef TULVO_MODEL_SOLVER_STATE_H
 #define TULVO_MODEL_SOLVER_STATE_H
@@ -40,7 +43,15 @@ struct CaseResult {
   double HeadDeflection = 0.0, HeadSlope = 0.0, HeadMoment = 0.0, HeadShear = 0.0;
   double MaxMoment = 0.0, DepthOfMaxMoment = 0.0;  // signed value of largest magnitude
   double MaxShear = 0.0, DepthOfMaxShear = 0.0;
-  Array1<double, k_Node_Storage> Y, M, V, P, EI;
+  // Per node 1..NumberOfNodes once stored (Resize_Nodes).
+  RunArray1<double, k_Node_Storage> Y, M, V, P, EI;
+  void Resize_Nodes(int n) {
+    Y.Resize(n);
+    M.Resize(n);
+    V.Resize(n);
+    P.Resize(n);
+    EI.Resize(n);
+  }
   // Per pile section: moment and shear of largest magnitude and their nodes.
   Array1<double, k_Max_Sections> SectionMaxMoment, SectionMaxShear;
   Array1<int, k_Max_Sections> SectionNodeOfMaxMoment, SectionNodeOfMaxShear;
@@ -58,7 +69,7 @@ struct SolverState {
   // Load term W of every node (force per length): the distributed lateral
   // load that the loads set before the iteration, to which the p-y criteria
   // add the soil-movement force when soil movement is on.
-  Array1<double, k_Node_Storage> QSoil;
+  RunArray1<double, k_Node_Storage> QSoil;
 
   // First and last node of every pile section (0 when a section holds none).
   Array1<int, k_Max_Sections> SectionFirstNode;
@@ -67,15 +78,15 @@ struct SolverState {
   // Elastic-plastic sections: plastic moment capacity (lb-in or kN-m) and
   // shear capacity (lb or kN) of their nodes, set once by the section
   // analysis before the load cases and read by every case.
-  Array1<double, k_Node_Storage> NodePlasticMoment;
-  Array1<double, k_Node_Storage> NodeShearCapacity;
+  RunArray1<double, k_Node_Storage> NodePlasticMoment;
+  RunArray1<double, k_Node_Storage> NodeShearCapacity;
 
   // The banded system of the last solution, reduced in place, and its right
-  // side, which ends holding the solution.
-  std::array<std::array<double, k_Band_Width>, k_Band_Rows> Band{};
-  std::array<double, k_Band_Rows> BandRhs{};
+  // side, which ends holding the solution; rows 0 .. 2 n + 1 for n nodes.
+  std::vector<std::array<double, k_Band_Width>> Band;
+  std::vector<double> BandRhs;
   // Largest magnitude of every column of the band before the elimination.
-  std::array<double, k_Band_Rows> BandScale{};
+  std::vector<double> BandScale;
 
   // Deflections of the two image nodes above the head (y_0 and y_-1); the
   // image node below the tip is stored in Nodes.Y[n + 1].
@@ -89,7 +100,7 @@ struct SolverState {
   // Per node: the working moment of the stiffness update (kip-in in US
   // customary units, kN-m in SI) and whether its curvature went beyond the
   // last point of its moment-curvature table; run-wide: any node did.
-  Array1<double, k_Node_Storage> WorkingMoment;
+  RunArray1<double, k_Node_Storage> WorkingMoment;
   Array1<bool, k_Node_Storage> BeyondCurve;
   bool b_AnyBeyondCurve = false;
   // Run-message lines of the last five iterations, written to the report
@@ -121,11 +132,22 @@ struct SolverState {
   // magnitude and the first node of their segments.
   double MaxMomentImbalance = 0.0, MaxForceImbalance = 0.0;
   int NodeOfMomentImbalance = 0, NodeOfForceImbalance = 0;
-  // Per load case 1..100 (entry 0 unused), allocated at the first store.
-  std::vector<CaseResult> Cases;
-  CaseResult& Case(int c) {
-    if (Cases.empty()) Cases.resize(static_cast<size_t>(k_Max_Load_Cases) + 1);
-    return Cases[static_cast<size_t>(c)];
+  // Per load case 1..cases of the run (entry 0 unused), sized when the
+  // lateral run knows its number of load cases.
+  RunArray1<CaseResult, k_Max_Load_Cases> Cases;
+  CaseResult& Case(int c) { return Cases[c]; }
+  const CaseResult& Case(int c) const { return Cases[c]; }
+
+  // Sizes the node arrays to nodes 0..n and the band to `rows` rows.
+  void Resize_Nodes(int n, int rows) {
+    QSoil.Resize(n);
+    NodePlasticMoment.Resize(n);
+    NodeShearCapacity.Resize(n);
+    WorkingMoment.Resize(n);
+    rows = rows < 0 ? 0 : rows > k_Band_Rows ? k_Band_Rows : rows;
+    Band.resize(static_cast<size_t>(rows));
+    BandRhs.resize(static_cast<size_t>(rows));
+    BandScale.resize(static_cast<size_t>(rows));
   }
 
   // ---- lateral run ----

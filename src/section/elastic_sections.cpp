@@ -100,6 +100,7 @@ void Store_Curves(ProblemModel& m, int s, const Curve_Points& pts, const Plot_Te
   const int n = std::clamp(m.NumberOfThrusts, 0, k_Max_Thrusts);
   SectionBendingTables& tables = m.SectionResults.Tables;
   tables.ThrustCount[static_cast<size_t>(s)] = n;
+  tables.Size_Thrusts(s, n);
   if (s == 1) {
     Plot_Int(m.Plot, n);
     End_Plot_Record(m.Plot, texts.ThrustCount);
@@ -107,7 +108,7 @@ void Store_Curves(ProblemModel& m, int s, const Curve_Points& pts, const Plot_Te
   const std::string sk = Fmt_I(s, 0);
   for (int k = 1; k <= n; ++k) {
     BendingCurve& b = tables.At(s, k);
-    b.NumPoints = k_Max_Curve_Points;
+    b.Resize_Points(k_Max_Curve_Points);
     b.Thrust = m.AxialThrustList[k];
     b.NominalMoment = 0.0;
     for (int j = 1; j <= k_Max_Curve_Points; ++j) {

@@ -991,8 +991,11 @@ void Store_Bending_Curve(ProblemModel& m, int s, int k) {
   if (k < 1 || static_cast<size_t>(k) >= t.Curves.size() || s < 1 || s > k_Max_Sections) return;
   const ThrustCurve& cv = t.Curves[static_cast<size_t>(k)];
   const double T = w.Thrust[k];
+  // The first curve handed over for the section sizes its list to the
+  // section's thrusts.
+  if (t.Tables.Find(s, k) == nullptr) t.Tables.Size_Thrusts(s, w.NumThrusts);
   BendingCurve& b = t.Tables.At(s, k);
-  b.NumPoints = cv.NumPoints;
+  b.Resize_Points(cv.NumPoints);
   b.Thrust = T;
   b.NominalMoment = cv.NominalMoment * (w.IsSI ? 1.0 : 1000.0);
   m.AxialThrustList[k] = T;

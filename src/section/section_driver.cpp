@@ -123,6 +123,7 @@ void User_Bending_Curves(ProblemModel& m, int s) {
     End_Plot_Record(m.Plot, "Line 3b : Number of axial thrusts for input M-EI section");
   }
   const std::string sk = Fmt_I(s, 0);
+  m.SectionResults.Tables.Size_Thrusts(s, n);
   for (int k = 1; k <= n && static_cast<size_t>(k) < p.UserCurves.size(); ++k) {
     const UserBendingCurve& in = p.UserCurves[static_cast<size_t>(k)];
     const int n_in = std::min(in.NumCurvePoints, k_Max_Curve_Points);
@@ -134,6 +135,7 @@ void User_Bending_Curves(ProblemModel& m, int s) {
 
     BendingCurve& b = m.SectionResults.Tables.At(s, k);
     b = BendingCurve{};
+    b.Resize_Points(q <= 0 ? n_in : segments * q + 1);
     b.Thrust = in.Thrust / scale;
     int P = 0;
     auto add = [&](double moment, double ei) {

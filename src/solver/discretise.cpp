@@ -117,11 +117,13 @@ void Build_Nodes(ProblemModel& m) {
   if (N < 1 || N > k_Max_Increments) {  // outside the reader's limits: no nodes
     m.NumberOfNodes = 0;
     m.Increment = 0.0;
+    Size_Node_Storage(m, 0);
     return;
   }
   const int n = N + 1;
   const double L = m.PileLength;
   m.NumberOfNodes = n;
+  Size_Node_Storage(m, n);
   m.Increment = L / N;
   const double cos_batter = std::cos(m.BatterAngle);
   NodeArrays& nd = m.Nodes;
@@ -149,13 +151,13 @@ void Assign_Nodes_To_Sections(ProblemModel& m) {
     return;
   }
   if (ns == 1) {
-    for (int i = 1; i <= k_Node_Storage; ++i) m.Nodes.Section[i] = 1;
+    for (int i = 1; i <= m.Nodes.Section.Size(); ++i) m.Nodes.Section[i] = 1;
     sv.SectionFirstNode[1] = 1;
     sv.SectionLastNode[1] = n;
     return;
   }
   for (int i = 1; i <= n; ++i) m.Nodes.Section[i] = i == 1 ? 1 : Section_At_Depth(m, m.Nodes.X[i]);
-  for (int i = n + 1; i <= k_Node_Storage; ++i) m.Nodes.Section[i] = n >= 1 ? m.Nodes.Section[n] : ns;
+  for (int i = n + 1; i <= m.Nodes.Section.Size(); ++i) m.Nodes.Section[i] = n >= 1 ? m.Nodes.Section[n] : ns;
   // The nodes of a section are consecutive, sections being ordered by depth.
   for (int i = 1; i <= n; ++i) {
     const int s = m.Nodes.Section[i];

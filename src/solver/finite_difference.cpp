@@ -81,7 +81,7 @@ struct Band {
   double& At(int row, int col) {
     const int k = col - row + k_Band_Below;
 #ifdef TULVO_CHECKED
-    if (row < 0 || row >= k_Band_Rows || k < 0 || k >= k_Band_Width) {
+    if (row < 0 || static_cast<size_t>(row) >= sv.Band.size() || k < 0 || k >= k_Band_Width) {
       std::fprintf(stderr, "tulvo: band entry (%d, %d) outside the band\n", row, col);
       std::abort();
     }

@@ -34,7 +34,7 @@ void Set_Up_Load_Case(ProblemModel& m, int c, double pile_length) {
   m.DistributedLoadProfileInUse = profile;
   Build_Nodes(m);
   const int n = m.NumberOfNodes;
-  for (int i = 1; i <= k_Node_Storage; ++i) {
+  for (int i = 1; i <= m.Nodes.QDistributed.Size(); ++i) {
     m.Nodes.QDistributed[i] = 0.0;
     m.Solver.QSoil[i] = 0.0;
     m.Nodes.YSoil[i] = 0.0;
@@ -47,7 +47,7 @@ void Set_Up_Load_Case(ProblemModel& m, int c, double pile_length) {
 
   Write_Text_Line(m.RunMsg, "Computing lateral response of pile for load number " + Fmt_I(c, 0));
   Clear_Warnings(m);
-  for (int i = 1; i <= k_Node_Storage; ++i) m.Nodes.Y[i] = 0.0;
+  for (int i = 1; i <= m.Nodes.Y.Size(); ++i) m.Nodes.Y[i] = 0.0;
   m.Solver.Y0 = m.Solver.YMinus1 = 0.0;
 
   // Initial soil modulus: none above the ground surface.
@@ -84,6 +84,7 @@ void Run_Lateral_Load_Cases(ProblemModel& m) {
   // In an LRFD run the load cases are the load combinations.
   if (m.Opt.UseLRFD != 0) m.i_Number_of_Load_Cases = m.LoadInput.i_Number_of_LRFD_Combinations;
   const int cases = m.i_Number_of_Load_Cases;
+  m.Solver.Cases.Resize(cases);
 
   Compute_Layering_Correction(m);
   if (m.ErrorNumber > 0) return;

@@ -436,6 +436,7 @@ void Write_Load_Case_Results(ProblemModel& m, int c, int iterations) {
   cr.Stored = true;
   cr.Iterations = iterations;
   cr.NumberOfNodes = n;
+  cr.Resize_Nodes(n);
 
   if (report) Write_Case_Header(m, c);
   if (c == 1) {

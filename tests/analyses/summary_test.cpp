@@ -18,6 +18,7 @@ std::unique_ptr<ProblemModel> Two_Cases(const Temp_Dir& dir, int units, bool nar
   m->i_Number_of_Load_Cases = 2;
   m->LoadCases[1] = LoadCase{4, 0.5, 1000.0, 200.0, 0};
   m->LoadCases[2] = LoadCase{1, 3000.0, 0.0, 0.0, 0};
+  m->Solver.Cases.Resize(2);
   CaseResult& a = m->Solver.Case(1);
   a.HeadShear = 1234.5; a.HeadDeflection = 0.5; a.HeadSlope = -0.01; a.MaxMoment = -98765.0; a.MaxShear = 1500.0;
   CaseResult& b = m->Solver.Case(2);

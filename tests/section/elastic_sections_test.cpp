@@ -217,13 +217,15 @@ TEST(ElasticSectionNodes, OnlyTheNodesOfTheSectionAreWritten) {
   auto p = Read_Pile(sections);
   ProblemModel& m = *p->M;
   ASSERT_EQ(m.Solver.SectionFirstNode[2], 22);
-  for (int i = 1; i <= k_Node_Storage; ++i) m.Solver.NodePlasticMoment[i] = m.Solver.NodeShearCapacity[i] = -1.0;
+  const int stored = m.Solver.NodePlasticMoment.Size();  // the nodes and the image node below the tip
+  ASSERT_EQ(stored, 42);
+  for (int i = 1; i <= stored; ++i) m.Solver.NodePlasticMoment[i] = m.Solver.NodeShearCapacity[i] = -1.0;
   Elastic_Plastic_Section_Curves(m, 2);
   for (int i = 1; i <= 21; ++i) {
     EXPECT_EQ(m.Solver.NodePlasticMoment[i], -1.0) << "node " << i;
     EXPECT_EQ(m.Solver.NodeShearCapacity[i], -1.0) << "node " << i;
   }
-  for (int i = 42; i <= k_Node_Storage; ++i) EXPECT_EQ(m.Solver.NodePlasticMoment[i], -1.0) << "node " << i;
+  for (int i = 42; i <= stored; ++i) EXPECT_EQ(m.Solver.NodePlasticMoment[i], -1.0) << "node " << i;
   // Node 22 lies 3 in below the section top (60 in) of a 60-in section:
   // D = 24 - 0.05 x 12 = 23.4 in, sigma_p = 6000 psi, Mp = 6000 pi 23.4^3 / 32.
   EXPECT_NEAR(m.Solver.NodePlasticMoment[22], 6000.0 * k_Pi * 12812.904 / 32.0, k_Tol_Exact * 1e7);
@@ -261,10 +263,12 @@ TEST(ElasticSectionFaults, BendingStiffnessOnlyRunHasNoNodesToWrite) {
   auto p = Read_Pile(One(Section(1, 12, Uniform_Rectangle("29000000", "5800000", "5800000", "1000"))), false, true);
   ProblemModel& m = *p->M;
   ASSERT_EQ(m.NumberOfNodes, 0);
-  for (int i = 0; i <= k_Node_Storage; ++i) m.Solver.NodePlasticMoment[i] = -1.0;
+  // Such a run sizes no node storage, so a write to any node would stop the
+  // checked build; the storage stays empty.
   Elastic_Plastic_Section_Curves(m, 1);
   EXPECT_EQ(m.ErrorNumber, 0);
-  for (int i = 0; i <= k_Node_Storage; ++i) ASSERT_EQ(m.Solver.NodePlasticMoment[i], -1.0) << "node " << i;
+  EXPECT_TRUE(m.Solver.NodePlasticMoment.Empty());
+  EXPECT_TRUE(m.Solver.NodeShearCapacity.Empty());
   EXPECT_NEAR(m.SectionResults.Tables.At(1, 2).Moment[100], 5800.0, k_Tol_Exact * 5800.0);
   const auto messages = p->Messages();
   EXPECT_TRUE(Contains_Line(messages, "Completed computing elastic-plastic stiffness of Section 1"));

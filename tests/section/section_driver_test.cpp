@@ -303,6 +303,39 @@ TEST(SectionDriver, UserSectionIsReadAtItsOwnThrusts) {
   EXPECT_NEAR(m->Nodes.EI[2], 3e9, 1.0);
 }
 
+// The tables hold the sections, thrusts and points of the run and nothing
+// beyond: a user-defined section with three curves of its own (two points
+// each, refined to the table) and a shaft at the run's two thrusts.
+TEST(SectionDriver, TablesAreSizedByTheSectionsThrustsAndPointsOfTheRun) {
+  Temp_Dir dir;
+  const std::string input =
+      k_EI_Only_Options + "SECTIONS\n2\n" +
+      User_Section(1, {{0.0, {{1e6, 2e9}, {2e6, 1e9}}}, {1000.0, {{1e6, 2e9}, {2e6, 1e9}}},
+                       {2000.0, {{1e6, 2e9}, {2e6, 1e9}}}}) +
+      Shaft(2) + Thrusts({0, 100000}) + "END\n";
+  auto m = test::Read_Whole_Input(dir.Path(), input);
+  ASSERT_EQ(m->ErrorNumber, 0);
+  Analyze_Pile_Sections(*m);
+  ASSERT_EQ(m->ErrorNumber, 0) << test::Finish_Report(*m);
+  const SectionBendingTables& t = m->SectionResults.Tables;
+  ASSERT_EQ(t.Sections.Size(), 2);
+  EXPECT_EQ(t.Sections[1].Size(), 3);
+  EXPECT_EQ(t.Sections[2].Size(), 2);
+  for (int s = 1; s <= 2; ++s) {
+    for (int k = 1; k <= t.Sections[s].Size(); ++k) {
+      const BendingCurve* b = t.Find(s, k);
+      ASSERT_NE(b, nullptr) << s << " " << k;
+      EXPECT_GE(b->NumPoints, 2) << s << " " << k;
+      EXPECT_EQ(b->Moment.Size(), b->NumPoints) << s << " " << k;
+      EXPECT_EQ(b->EI.Size(), b->NumPoints) << s << " " << k;
+      EXPECT_EQ(b->Curvature.Size(), b->NumPoints) << s << " " << k;
+    }
+  }
+  EXPECT_EQ(t.Find(1, 4), nullptr);
+  EXPECT_EQ(t.Find(2, 3), nullptr);
+  EXPECT_EQ(t.Find(3, 1), nullptr);
+}
+
 // ---- moment-curvature files --------------------------------------------------------
 
 // Files are numbered with a running counter over the curves of the sections

@@ -323,24 +323,26 @@ TEST(SectionReportLayout, PrestressedBlockShowsWidthsAndOneStrandReport) {
 
 TEST(SectionReportEI, InterpolatesOnTheMomentColumn) {
   auto m = std::make_unique<ProblemModel>();
+  m->SectionResults.Tables.Size_Thrusts(1, 2);
+  m->SectionResults.Tables.Size_Thrusts(2, 3);
   // Section 2, thrust 3: moments 0, 100, 200, 200, 300.
   BendingCurve& b = m->SectionResults.Tables.At(2, 3);
   const double M[] = {0.0, 100.0, 200.0, 200.0, 300.0}, EI[] = {1000.0, 800.0, 600.0, 550.0, 400.0};
-  b.NumPoints = 5;
+  b.Resize_Points(5);
   for (int j = 1; j <= 5; ++j) {
     b.Moment[j] = M[j - 1];
     b.EI[j] = EI[j - 1];
   }
   // A curve whose first two moments are equal.
   BendingCurve& flat = m->SectionResults.Tables.At(1, 1);
-  flat.NumPoints = 3;
+  flat.Resize_Points(3);
   flat.Moment[1] = flat.Moment[2] = 100.0;
   flat.Moment[3] = 300.0;
   flat.EI[1] = 900.0;
   flat.EI[2] = 800.0;
   flat.EI[3] = 600.0;
   BendingCurve& single = m->SectionResults.Tables.At(1, 2);
-  single.NumPoints = 1;
+  single.Resize_Points(1);
   single.Moment[1] = 50.0;
   single.EI[1] = 700.0;
   struct Row {

@@ -58,6 +58,7 @@ inline std::unique_ptr<ProblemModel> PY_Model(const Temp_Dir& d, const std::stri
 // last node (a node on a boundary belongs to the lower layer).
 inline void Place_Nodes(ProblemModel& m, int increments) {
   m.NumberOfNodes = increments + 1;
+  Size_Node_Storage(m, m.NumberOfNodes);
   m.Opt.NumberPileIncrements = increments;
   m.Increment = m.PileLength / increments;
   for (int i = 1; i <= m.NumberOfNodes; ++i) {

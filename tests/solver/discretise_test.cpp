@@ -133,7 +133,8 @@ TEST_P(AssignNodesToSections, GivesEveryNodeItsSectionAndEverySectionItsNodes) {
 }
 
 const Section_Row k_Section_Rows[] = {
-    {"one_section_fills_all_505_entries", {50.0}, 0.0, {1}, {101}, {{1, 1}, {101, 1}, {102, 1}, {505, 1}}},
+    // The node storage ends at the image node below the tip (102).
+    {"one_section_fills_every_stored_entry", {50.0}, 0.0, {1}, {101}, {{1, 1}, {101, 1}, {102, 1}}},
     // h = 0.5: X = 10 is node 21 and X = 15 node 31.
     {"node_on_a_boundary_belongs_to_the_upper_section",
      {10.0, 5.0, 35.0},

@@ -87,6 +87,7 @@ TEST(Iteration, OverloadedPileEndsWithRuntimeError9AfterIterationTen) {
 std::unique_ptr<ProblemModel> Model_With_Nodes(const Temp_Dir& dir, int n) {
   auto m = Model_Reading(dir.Path(), "");
   m->NumberOfNodes = n;
+  Size_Node_Storage(*m, n);
   m->Increment = 1.0;
   for (int i = 1; i <= n + 1; ++i) {
     m->Nodes.Y[i] = 0.01 * i;
@@ -147,6 +148,7 @@ std::unique_ptr<ProblemModel> Elastic_Pile(const Temp_Dir& dir, int type, double
   m->Opt.ConvergenceTolerance = 1e-5;
   m->Opt.MaxDeflectionLimit = 100.0;
   m->NumberOfNodes = 41;
+  Size_Node_Storage(*m, 41);
   m->Increment = 6.0;
   m->PileLength = 240.0;
   m->CurrentLoadCase = 1;
@@ -279,6 +281,7 @@ std::unique_ptr<ProblemModel> Model_With_Tables(const Temp_Dir& dir) {
   m->Sections[1].SectionTypeCode = k_Section_Steel_Pipe;
   m->Sections[1].BottomDepth = 100.0;
   m->NumberOfNodes = 11;
+  Size_Node_Storage(*m, 11);
   m->Increment = 10.0;
   for (int i = 1; i <= 12; ++i) {
     m->Nodes.X[i] = (i - 1) * 10.0;
@@ -288,9 +291,10 @@ std::unique_ptr<ProblemModel> Model_With_Tables(const Temp_Dir& dir) {
   m->NumberOfThrusts = 2;
   m->AxialThrustList[1] = 0.0;
   m->AxialThrustList[2] = 100.0;
+  m->SectionResults.Tables.Size_Thrusts(1, 2);
   for (int k = 1; k <= 2; ++k) {
     BendingCurve& t = m->SectionResults.Tables.At(1, k);
-    t.NumPoints = 3;
+    t.Resize_Points(3);
     t.Thrust = m->AxialThrustList[k];
     // kip-in, kip-in^2, rad/in; the second thrust is 20 % weaker
     const double f = k == 1 ? 1.0 : 0.8;
@@ -347,7 +351,7 @@ TEST(BendingStiffness, SmallMomentKeepsTheFirstStiffnessAndMissingTablesKeepTheE
   Bend(*m, 1e-6);  // M = EI phi = 5 kip-in, below the first table moment
   Update_Bending_Stiffness(*m, 1, 0.0);
   EXPECT_DOUBLE_EQ(m->Nodes.EI[5], 5e9);
-  m->SectionResults.Tables.Curves.clear();
+  m->SectionResults.Tables = SectionBendingTables{};
   Bend(*m, 5.5e-4);
   Update_Bending_Stiffness(*m, 1, 0.0);
   EXPECT_DOUBLE_EQ(m->Nodes.EI[5], m->Nodes.EIElastic[5]);

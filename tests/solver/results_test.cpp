@@ -21,6 +21,7 @@ constexpr double k_Tol_Exact = 1e-9;
 std::unique_ptr<ProblemModel> Cubic_Model(const Temp_Dir& dir) {
   auto m = Model_Reading(dir.Path(), "");
   m->NumberOfNodes = 11;
+  Size_Node_Storage(*m, 11);
   m->Increment = 2.0;
   m->Head.Type = 1;
   m->Head.AxialLoad = 50.0;
@@ -88,7 +89,9 @@ std::unique_ptr<ProblemModel> Linear_Case(const Temp_Dir& dir) {
   m->Opt.PrintIncrement = 1;
   m->i_Number_of_Load_Cases = 1;
   m->LoadCases[1] = LoadCase{1, 1000.0, 0.0, 0.0, 0};
+  m->Solver.Cases.Resize(1);
   m->NumberOfNodes = 41;
+  Size_Node_Storage(*m, 41);
   m->Increment = 12.0;
   m->PileLength = 480.0;
   for (int i = 1; i <= 41; ++i) {
@@ -220,6 +223,7 @@ TEST(PrintedCurves, OutputDepthsAreAssignedToLayersLikeNodes) {
   m->NumberOfOutputDepths = 4;
   for (int j = 1; j <= 4; ++j) m->OutputDepths[j].Depth = depths[j];
   m->NumberOfNodes = 7;
+  Size_Node_Storage(*m, 7);
   m->Nodes.X[3] = 123.0;
   Assign_PY_Output_Depths_To_Layers(*m, 4);
   EXPECT_EQ(m->PY.OutputFirst[1], 1);
