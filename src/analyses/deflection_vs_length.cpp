@@ -93,7 +93,7 @@ void Set_Up_Trial(ProblemModel& m, int k, double d) {
   m.PileLength = d;
   m.Iter.Iteration = 1;
   Build_Nodes(m);
-  for (int i = 1; i <= k_Node_Storage; ++i) {
+  for (int i = 1; i <= m.Nodes.QDistributed.Size(); ++i) {
     m.Nodes.QDistributed[i] = 0.0;
     m.Solver.QSoil[i] = 0.0;
     m.Nodes.YSoil[i] = 0.0;

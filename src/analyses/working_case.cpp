@@ -39,7 +39,7 @@ void Set_Up_Working_Case(ProblemModel& m, const WorkingCase& wc) {
   m.DistributedLoadProfileInUse = profile;
   Build_Nodes(m);
   const int n = m.NumberOfNodes;
-  for (int i = 1; i <= k_Node_Storage; ++i) {
+  for (int i = 1; i <= m.Nodes.QDistributed.Size(); ++i) {
     m.Nodes.QDistributed[i] = 0.0;
     m.Solver.QSoil[i] = 0.0;
     m.Nodes.YSoil[i] = 0.0;

@@ -192,6 +192,7 @@ TEST(LRFDLoadCase, EveryCaseGetsTheSameTypeLoadsTimesItsOwnFactors) {
   m->PileLength = 240.0;
   m->Increment = 6.0;
   m->NumberOfNodes = 41;
+  Size_Node_Storage(*m, 41);
   for (int i = 1; i <= 41; ++i) m->Nodes.X[i] = 6.0 * (i - 1);
   // Node 11 at 60 in lies inside the load, node 21 at 120 in at its end
   // (half its tributary length loaded), node 31 at 180 in below it.
@@ -234,6 +235,7 @@ std::unique_ptr<ProblemModel> Four_Sections(const Temp_Dir& dir) {
   m->i_Number_of_Sections = 4;
   m->Sections[1].SectionTypeCode = k_Section_Drilled_Shaft;
   m->SectionInput.ShearCapacity[1] = 1e5;
+  m->SectionResults.Tables.Size_Thrusts(1, 2);
   m->SectionResults.Tables.At(1, 1).NominalMoment = 1e6;
   m->SectionResults.Tables.At(1, 2).NominalMoment = 2e6;
   for (int s : {2, 4}) {
@@ -253,6 +255,8 @@ std::unique_ptr<ProblemModel> Four_Sections(const Temp_Dir& dir) {
   t.ShearCapacityTop = 1e5;
   m->SectionInput.ShearCapacity[4] = 1e5;
   m->NumberOfNodes = 10;
+  Size_Node_Storage(*m, 10);
+  m->Solver.Cases.Resize(2);
   for (int i = 1; i <= 10; ++i) m->Nodes.X[i] = 12.0 * (i - 1);
   const int first[5] = {0, 1, 4, 6, 8}, last[5] = {0, 3, 5, 7, 10};
   for (int s = 1; s <= 4; ++s) {
@@ -269,6 +273,7 @@ std::unique_ptr<ProblemModel> Four_Sections(const Temp_Dir& dir) {
   const double shear[3][5] = {{}, {0, 5e4, 9e9, 1e7, 0}, {0, -8e4, 9e9, 1e7, 0}};
   for (int c = 1; c <= 2; ++c) {
     CaseResult& cr = m->Solver.Case(c);
+    cr.Resize_Nodes(10);
     for (int s = 1; s <= 4; ++s) {
       cr.SectionMaxMoment[s] = moment[c][s];
       cr.SectionMaxShear[s] = shear[c][s];
