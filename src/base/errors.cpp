@@ -238,9 +238,14 @@ void Record_Warning(ProblemModel& m, int code) {
 }
 
 void Clear_Warnings(ProblemModel& m) {
+  if (!m.PreCaseWarningsTaken) {
+    for (int k = 1; k <= k_Max_Warning_Code; ++k)
+      if (m.WarningCounts[k] != 0) m.PreCaseWarnings.emplace_back(k, m.WarningCounts[k]);
+    m.PreCaseWarningsTaken = true;
+  }
   m.WarningCounts.Fill(0);
   m.WarningPrinted.Fill(false);
-  for (size_t i = 0; i < m.In.CountLineWarnings.size(); ++i) Record_Warning(m, k_Warn_Count_Line_Holds_More);
+  for (const auto& [k, count] : m.PreCaseWarnings) m.WarningCounts[k] = count;
 }
 
 void Summarize_Warnings(ProblemModel& m) {

@@ -108,9 +108,10 @@ std::string Where_In(int line_number, std::string_view section);
 
 // Counts one occurrence of a (negative) warning code.
 void Record_Warning(ProblemModel& m, int code);
-// Clears the per-case warning counters and once-printed flags. Warnings
-// about the input data file (count lines holding more values) hold for every
-// case and are counted again.
+// Starts the warning counters of a load case: the once-printed flags are
+// cleared and the counts go back to those recorded before the first load
+// case (reading, echo, section analysis), which hold for every case; the
+// first call takes them.
 void Clear_Warnings(ProblemModel& m);
 // Writes the warning summary to the report and replaces WarningTotal by the
 // number of distinct codes counted.

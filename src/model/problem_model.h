@@ -14,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/output.h"
@@ -144,6 +145,12 @@ struct ProblemModel {
   Array1<int, k_Max_Warning_Code> WarningCounts;
   Array1<bool, k_Max_Warning_Code> WarningPrinted;
   int WarningTotal = 0;
+  // Warnings recorded before the first load case (reading, echo, section
+  // analysis) as (code, count): the counts start every load case from these
+  // rather than from zero, so a doubt about the input is never dropped from
+  // the summary and the run code by the clearing at each load case.
+  std::vector<std::pair<int, int>> PreCaseWarnings;
+  bool PreCaseWarningsTaken = false;
   int CurrentLoadCase = 0;
   int NumberOfLoadCasesRun = 0;
   int DistributedLoadProfileInUse = 0;

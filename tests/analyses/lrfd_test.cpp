@@ -504,7 +504,9 @@ END
 
 TEST(LRFDRun, LightlyReinforcedShaftFailsWhereItsCrackedCapacityIsExceeded) {
   Temp_Dir dir;
-  EXPECT_EQ(Run_Input(dir.Path(), k_Light_Shaft), -400);
+  // Two kinds of warning: the cracked capacity below the cracking moment
+  // (-357, from the section analysis) and the failed combination (-400).
+  EXPECT_EQ(Run_Input(dir.Path(), k_Light_Shaft), k_Run_Code_Many_Warnings);
   const auto lines = Read_Lines(dir / "report.txt");
   ASSERT_TRUE(Contains_Line(lines, "The nominal moment capacity in the table above is that of the cracked section."));
   // The nominal capacity (in-kip) at the one thrust, 0, and the rows of the

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/driver.h"
@@ -330,6 +331,24 @@ TEST(LiquefiedSand, ExampleRunsEndToEndWithTheHandCurve) {
         std::string("       0.09986          54.80632")})
     EXPECT_TRUE(Contains_Line(lines, line)) << line;
   EXPECT_TRUE(test::Non_Finite_Lines(lines).empty());
+}
+
+// A liquefied layer deeper than the criterion is meant for is a warning of
+// the input echo, before the load cases: it must reach the warning summary
+// and the run code, not be cleared with the counts of the first load case.
+TEST(LiquefiedSand, LayerBelowTheDepthLimitEndsWithItsWarning) {
+  test::Temp_Dir d;
+  std::string deck = test::Read_File(test::Source_Path("examples/pipe_pile_liquefied_sand_si.dat"));
+  for (const auto& [from, to] : {std::pair<std::string, std::string>{"8 0.0 5.0", "8 0.0 7.0"}, {"6 5.0 16.0", "6 7.0 16.0"}}) {
+    ASSERT_NE(deck.find(from), std::string::npos) << from;
+    deck.replace(deck.find(from), from.size(), to);
+  }
+  EXPECT_EQ(test::Run_Input(d.Path(), deck), -354);
+  const std::string report = test::Read_File(d / "report.txt");
+  const size_t at = report.find("Summary of Warning Messages");
+  ASSERT_NE(at, std::string::npos) << report;
+  const std::string summary = report.substr(at);
+  EXPECT_TRUE(Contains_Text(summary, "than the recommended depth")) << summary;
 }
 
 }  // namespace
