@@ -1,5 +1,5 @@
-/* plot_reader.cpp - the plot file read back into typed tables.
-** Exports Read_Plot_File (view.h).
+/* plot_file.cpp - the plot file read back into typed tables.
+** Exports Read_Plot_File (plot_file.h).
 ** A plot file is a sequence of records, one a line: numbers in fixed fields
 ** (integers in 5 columns, reals as 0.ddddddd E+ee in 15) and, from column 105
 ** (directly after the values of a Line 15 record), a label "Line n..." that
@@ -16,10 +16,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "base/plot_file.h"
+
 #include "base/format.h"
-#include "view/view.h"
 
 namespace tulvo {
 

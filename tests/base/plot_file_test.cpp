@@ -1,4 +1,4 @@
-/* plot_reader_test.cpp - the plot file read back: the plot file of every
+/* plot_file_test.cpp - the plot file read back: the plot file of every
 ** example deck as the engine writes it, every record kind from hand-written
 ** files in the layout, and a table of damaged files, each refused at its line
 ** with what was expected there. */
@@ -11,7 +11,7 @@
 
 #include "test_util.h"
 #include "view/plot_fixture.h"
-#include "view/view.h"
+#include "base/plot_file.h"
 
 namespace tulvo {
 namespace {
