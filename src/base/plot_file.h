@@ -1,6 +1,7 @@
 /* plot_file.h - the plot file of a run read back into typed tables.
 ** Exports Read_Plot_File (plot_file.cpp) and the tables it fills. The view
-** (HTML page, CSV tables) reads a finished run's plot file with it.
+** (HTML page, CSV tables) reads a finished run's plot file with it, and the
+** in-memory run reads the plot text it kept, so both see one layout.
 ** Units: every table holds the values as the plot file gives them (internal
 ** units of the run: in, lb or m, kN; section curves in the units of their
 ** record labels). */
@@ -24,6 +25,8 @@ struct SectionCurvePoint {
 struct SectionCurve {
   std::string Kind;
   int Section = 0, Thrust = 0;  // from the labels; 0 when a label does not say
+  int SectionInFile = 0;        // the number of Line 3 records before it (from 1)
+  std::string Label;            // its Line 4 label as written
   double AxialThrust = 0, MomentCapacity = 0;
   std::vector<SectionCurvePoint> Points;
 };
@@ -32,6 +35,7 @@ struct SectionCurve {
 struct PrintedPYCurve {
   double Depth = 0;       // below the pile head, internal length units
   std::string Criterion;  // the curve name of its Line 8 labels ("soft clay")
+  std::string Label;      // its Line 7 label as written
   std::vector<double> Y, P;
 };
 
@@ -72,6 +76,14 @@ struct BucklingPoint {
   double Thrust = 0, Ytop = 0, MaxMoment = 0, MaxShear = 0;
 };
 
+// One record: its key ("Line 16", "Line 17a"), its numbers in order
+// (integers as reals) and its label as written.
+struct PlotRecord {
+  std::string Key;
+  std::vector<double> Values;
+  std::string Label;
+};
+
 struct PlotFile {
   int AnalysisType = 0;  // 2 bending stiffness only, 3 lateral analysis
   int Units = 1;         // 1 US customary, 2 SI
@@ -93,6 +105,9 @@ struct PlotFile {
   double BucklingCapacity = 0, BucklingA = 0, BucklingB = 0;
   std::vector<std::vector<double>> BucklingExtra;  // Line 17b records, values as read
   std::vector<BucklingPoint> Buckling;
+  // The records of the additional analyses as read (Lines 11a, 11b, 12 and
+  // 14 to 18), for callers that pass them on untyped.
+  std::vector<PlotRecord> Additional;
 };
 
 // Reads the text of a plot file into `out`. Returns "" when the file follows
