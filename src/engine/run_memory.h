@@ -1,7 +1,7 @@
 /* run_memory.h - one analysis run of an input text in memory, with its
 ** results as structures.
-** Exports Run_In_Memory (the run, files written only when asked),
-** Parse_Plot_Text (the plot records of a run as structures) and
+** Exports Run_In_Memory (the run, files written only when asked, the plot
+** text read into the tables of base/plot_file.h), Head_Row and
 ** Write_Run_Files. Programs that drive many runs (the Python package, the
 ** batch command) use these; TGO and the command line keep their own files.
 ** Units: those of the plot file of the run (in, lb or m, kN; moment-curvature
@@ -16,57 +16,23 @@
 #include <string>
 #include <vector>
 
+#include "base/plot_file.h"
+
 namespace tulvo {
-
-// One plot record: its key ("Line 10", "Line 4acd"; "Line 1" for the first
-// record, which has no label), its numbers in order (integers as reals) and
-// its label as written.
-struct PlotRecord {
-  std::string Key;
-  std::vector<double> Values;
-  std::string Label;
-};
-
-// Results of one load case along the pile, node 1 at the pile head.
-struct CaseResults {
-  int Number = 0;  // load case number, from 1
-  std::vector<double> Depth, Deflection, Moment, Shear, SoilReaction, EI;
-};
-
-// One row of the summary of pile-head responses, per load case.
-struct RunHeadSummary {
-  double HeadShear = 0.0, HeadDeflection = 0.0, MaxMoment = 0.0, MaxShear = 0.0, HeadRotation = 0.0;
-};
-
-// A printed p-y curve of load case 1.
-struct RunPYCurve {
-  double Depth = 0.0;
-  std::string Label;  // names the criterion
-  std::vector<double> Y, P;
-};
-
-// One bending-stiffness curve: section (from 1), its axial thrust and
-// nominal moment capacity, and moment, EI and curvature per point.
-struct RunSectionCurve {
-  int Section = 0;
-  double AxialThrust = 0.0, MomentCapacity = 0.0;
-  std::string Label;
-  std::vector<double> Moment, EI, Curvature;
-};
 
 struct MemoryRunResults {
   int32_t RunCode = 0;
-  int AnalysisType = 0, Units = 0;  // from plot record 1 (0 when no input was read)
   std::string Report, Plot, Messages;
   // After an error: its block as written and the closing line naming it.
   std::string ErrorBlock, ErrorClosing;
-  std::vector<RunSectionCurve> Sections;
-  std::vector<RunPYCurve> PYCurves;
-  std::vector<CaseResults> Cases;
-  std::vector<RunHeadSummary> Summary;
-  // The records of the additional analyses (pile-head deflection versus
-  // length, stiffness matrix, pushover, buckling) as written.
-  std::vector<PlotRecord> Additional;
+  // The plot text read into tables (section curves, printed p-y curves, node
+  // results of every load case, pile-head summary, additional analyses).
+  // Units is 0 when the run wrote no plot record at all.
+  PlotFile Tables;
+  // Why the plot text was refused, "" when it was read whole. A run that
+  // stopped with an error leaves a partial text: the tables then hold what
+  // came before the first missing record.
+  std::string PlotProblem;
 };
 
 struct MemoryRunOptions {
@@ -93,9 +59,6 @@ struct HeadRow {
   double HeadDeflection, HeadRotation, MaxMoment, MaxMomentDepth, MaxShear, MaxShearDepth;
 };
 HeadRow Head_Row(const MemoryRunResults& r, int load_case = 1);
-
-// Fills the structured results from a plot text (those already filled are replaced).
-void Parse_Plot_Text(const std::string& plot, MemoryRunResults& r);
 
 // Writes the three texts of r as STEM.lp9o, .lp9p and .lp9r in dir; returns
 // the name of the first file that failed, empty when all were written.

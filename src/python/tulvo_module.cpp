@@ -27,35 +27,45 @@ py::array_t<double> Array_Of(const std::vector<double>& v) {
   return py::array_t<double>(static_cast<py::ssize_t>(v.size()), v.data());
 }
 
+// One column of a node table as an array.
+py::array_t<double> Column_Of(const std::vector<tulvo::NodeResult>& nodes, double tulvo::NodeResult::*field) {
+  py::array_t<double> a(static_cast<py::ssize_t>(nodes.size()));
+  auto w = a.mutable_unchecked<1>();
+  for (size_t i = 0; i < nodes.size(); ++i) w(static_cast<py::ssize_t>(i)) = nodes[i].*field;
+  return a;
+}
+
 py::dict Result_Dict(const MemoryRunResults& r) {
+  const tulvo::PlotFile& t = r.Tables;
   py::dict d;
   d["run_code"] = r.RunCode;
-  d["analysis_type"] = r.AnalysisType;
-  d["units"] = r.Units;
+  d["analysis_type"] = t.AnalysisType;
+  d["units"] = t.Units;
   d["report"] = r.Report;
   d["plot"] = r.Plot;
   d["messages"] = r.Messages;
   d["error_block"] = r.ErrorBlock;
   d["error_closing"] = r.ErrorClosing;
   py::list cases;
-  for (const tulvo::CaseResults& c : r.Cases) {
+  for (const tulvo::LoadCaseResult& c : t.Cases) {
+    using N = tulvo::NodeResult;
     py::dict k;
-    k["number"] = c.Number;
-    k["depth"] = Array_Of(c.Depth);
-    k["deflection"] = Array_Of(c.Deflection);
-    k["moment"] = Array_Of(c.Moment);
-    k["shear"] = Array_Of(c.Shear);
-    k["soil_reaction"] = Array_Of(c.SoilReaction);
-    k["ei"] = Array_Of(c.EI);
+    k["number"] = c.Case;
+    k["depth"] = Column_Of(c.Nodes, &N::Depth);
+    k["deflection"] = Column_Of(c.Nodes, &N::Y);
+    k["moment"] = Column_Of(c.Nodes, &N::M);
+    k["shear"] = Column_Of(c.Nodes, &N::V);
+    k["soil_reaction"] = Column_Of(c.Nodes, &N::P);
+    k["ei"] = Column_Of(c.Nodes, &N::EI);
     cases.append(std::move(k));
   }
   d["cases"] = std::move(cases);
   py::list summary;
-  for (const tulvo::RunHeadSummary& s : r.Summary)
-    summary.append(py::make_tuple(s.HeadShear, s.HeadDeflection, s.MaxMoment, s.MaxShear, s.HeadRotation));
+  for (const tulvo::HeadSummary& s : t.Summary)
+    summary.append(py::make_tuple(s.TopV, s.TopY, s.MaxMoment, s.MaxShear, s.Rotation));
   d["summary"] = std::move(summary);
   py::list curves;
-  for (const tulvo::RunPYCurve& c : r.PYCurves) {
+  for (const tulvo::PrintedPYCurve& c : t.PYCurves) {
     py::dict k;
     k["depth"] = c.Depth;
     k["label"] = c.Label;
@@ -65,20 +75,26 @@ py::dict Result_Dict(const MemoryRunResults& r) {
   }
   d["py_curves"] = std::move(curves);
   py::list sections;
-  for (const tulvo::RunSectionCurve& c : r.Sections) {
+  for (const tulvo::SectionCurve& c : t.Sections) {
     py::dict k;
-    k["section"] = c.Section;
+    k["section"] = c.SectionInFile;
     k["axial_thrust"] = c.AxialThrust;
     k["moment_capacity"] = c.MomentCapacity;
     k["label"] = c.Label;
-    k["moment"] = Array_Of(c.Moment);
-    k["ei"] = Array_Of(c.EI);
-    k["curvature"] = Array_Of(c.Curvature);
+    std::vector<double> moment, ei, curvature;
+    for (const tulvo::SectionCurvePoint& p : c.Points) {
+      moment.push_back(p.Moment);
+      ei.push_back(p.EI);
+      curvature.push_back(p.Curvature);
+    }
+    k["moment"] = Array_Of(moment);
+    k["ei"] = Array_Of(ei);
+    k["curvature"] = Array_Of(curvature);
     sections.append(std::move(k));
   }
   d["sections"] = std::move(sections);
   py::list additional;
-  for (const tulvo::PlotRecord& p : r.Additional) additional.append(py::make_tuple(p.Key, Array_Of(p.Values), p.Label));
+  for (const tulvo::PlotRecord& p : t.Additional) additional.append(py::make_tuple(p.Key, Array_Of(p.Values), p.Label));
   d["additional"] = std::move(additional);
   return d;
 }

@@ -53,50 +53,51 @@ TEST(RunMemory, PlotTextEqualsTheFileRunOfTheSameDeck) {
 TEST(RunMemory, StructuredResultsFollowThePlotRecords) {
   const MemoryRunResults r = Run_In_Memory(Example("pipe_pile_soft_clay_us.dat"));
   ASSERT_EQ(r.RunCode, 0);
-  EXPECT_EQ(r.AnalysisType, 3);
-  EXPECT_EQ(r.Units, 1);
-  ASSERT_EQ(r.Cases.size(), 2u);
-  ASSERT_EQ(r.Summary.size(), 2u);
+  EXPECT_EQ(r.PlotProblem, "");
+  const PlotFile& t = r.Tables;
+  EXPECT_EQ(t.AnalysisType, 3);
+  EXPECT_EQ(t.Units, 1);
+  ASSERT_EQ(t.Cases.size(), 2u);
+  ASSERT_EQ(t.Summary.size(), 2u);
   for (size_t c = 0; c < 2; ++c) {
-    const CaseResults& k = r.Cases[c];
-    EXPECT_EQ(k.Number, static_cast<int>(c + 1));
-    ASSERT_EQ(k.Depth.size(), 101u);
-    for (const auto* v : {&k.Deflection, &k.Moment, &k.Shear, &k.SoilReaction, &k.EI}) EXPECT_EQ(v->size(), 101u);
-    EXPECT_EQ(k.Depth.front(), 0.0);
-    EXPECT_DOUBLE_EQ(k.Depth.back(), 720.0);  // 60 ft
-    EXPECT_EQ(k.Deflection.front(), r.Summary[c].HeadDeflection);
+    const LoadCaseResult& k = t.Cases[c];
+    EXPECT_EQ(k.Case, static_cast<int>(c + 1));
+    ASSERT_EQ(k.Nodes.size(), 101u);
+    EXPECT_EQ(k.Nodes.front().Depth, 0.0);
+    EXPECT_DOUBLE_EQ(k.Nodes.back().Depth, 720.0);  // 60 ft
+    EXPECT_EQ(k.Nodes.front().Y, t.Summary[c].TopY);
   }
-  EXPECT_EQ(r.Summary[0].HeadShear, 20000.0);
-  ASSERT_EQ(r.PYCurves.size(), 3u);
+  EXPECT_EQ(t.Summary[0].TopV, 20000.0);
+  ASSERT_EQ(t.PYCurves.size(), 3u);
   const double depths[3] = {60.0, 120.0, 300.0};
   for (size_t i = 0; i < 3; ++i) {
-    EXPECT_DOUBLE_EQ(r.PYCurves[i].Depth, depths[i]);
-    EXPECT_EQ(r.PYCurves[i].Y.size(), 17u);
-    EXPECT_EQ(r.PYCurves[i].P.size(), 17u);
-    EXPECT_TRUE(Contains_Text(r.PYCurves[i].Label, "Soft clay"));
+    EXPECT_DOUBLE_EQ(t.PYCurves[i].Depth, depths[i]);
+    EXPECT_EQ(t.PYCurves[i].Y.size(), 17u);
+    EXPECT_EQ(t.PYCurves[i].P.size(), 17u);
+    EXPECT_TRUE(Contains_Text(t.PYCurves[i].Label, "Soft clay"));
   }
-  ASSERT_EQ(r.Sections.size(), 1u);
-  EXPECT_EQ(r.Sections[0].Section, 1);
-  EXPECT_EQ(r.Sections[0].Moment.size(), 92u);
-  EXPECT_EQ(r.Sections[0].AxialThrust, 100.0);
+  ASSERT_EQ(t.Sections.size(), 1u);
+  EXPECT_EQ(t.Sections[0].SectionInFile, 1);
+  EXPECT_EQ(t.Sections[0].Points.size(), 92u);
+  EXPECT_EQ(t.Sections[0].AxialThrust, 100.0);
   // Pushover and buckling not asked for: their records with zero counts.
-  ASSERT_EQ(r.Additional.size(), 2u);
-  EXPECT_EQ(r.Additional[0].Key, "Line 16");
-  EXPECT_EQ(r.Additional[1].Key, "Line 18");
+  ASSERT_EQ(t.Additional.size(), 2u);
+  EXPECT_EQ(t.Additional[0].Key, "Line 16");
+  EXPECT_EQ(t.Additional[1].Key, "Line 18");
 }
 
 // The row of a study takes its extremes from the nodes; the engine's own
 // summary record takes them by its own pass, so the two must agree.
 TEST(RunMemory, HeadRowAgreesWithTheSummaryRecord) {
   const MemoryRunResults r = Run_In_Memory(Example("pipe_pile_soft_clay_us.dat"));
-  ASSERT_EQ(r.Summary.size(), 2u);
+  ASSERT_EQ(r.Tables.Summary.size(), 2u);
   for (int c = 1; c <= 2; ++c) {
     SCOPED_TRACE(c);
     const HeadRow h = Head_Row(r, c);
-    const RunHeadSummary& s = r.Summary[static_cast<size_t>(c - 1)];
+    const HeadSummary& s = r.Tables.Summary[static_cast<size_t>(c - 1)];
     EXPECT_EQ(h.RunCode, 0);
-    EXPECT_EQ(h.HeadDeflection, s.HeadDeflection);
-    EXPECT_EQ(h.HeadRotation, s.HeadRotation);
+    EXPECT_EQ(h.HeadDeflection, s.TopY);
+    EXPECT_EQ(h.HeadRotation, s.Rotation);
     EXPECT_EQ(h.MaxMoment, s.MaxMoment);
     EXPECT_EQ(h.MaxShear, s.MaxShear);
   }
@@ -130,8 +131,25 @@ TEST(RunMemory, InputErrorsCarryTheirNumberAndBlock) {
     EXPECT_EQ(r.ErrorClosing,
               "The analysis ended due to input error No. " + std::to_string(row.run_code - 100) + ".");
     EXPECT_TRUE(Contains_Text(r.Messages, row.block_start));
-    EXPECT_TRUE(r.Cases.empty());
+    EXPECT_TRUE(r.Tables.Cases.empty());
   }
+}
+
+// A run stopped by a runtime error leaves a partial plot text: the tables
+// keep the section curve written before the error, the refusal names the
+// first record that is missing, and the row of a study has no values.
+TEST(RunMemory, RuntimeErrorKeepsTheTablesReadBeforeTheMissingRecords) {
+  std::string deck = Example("pipe_pile_soft_clay_us.dat");
+  const std::string load = "1 1 20000 0 100000 1";
+  deck.replace(deck.find(load), load.size(), "1 1 2000000 0 100000 1");  // a head shear of 2000 kips
+  const MemoryRunResults r = Run_In_Memory(deck);
+  ASSERT_EQ(r.RunCode, 209) << r.ErrorClosing;  // runtime error 9
+  EXPECT_EQ(r.Tables.AnalysisType, 3);
+  ASSERT_EQ(r.Tables.Sections.size(), 1u);
+  EXPECT_EQ(r.Tables.Sections[0].Points.size(), 92u);
+  EXPECT_TRUE(r.Tables.Cases.empty());
+  EXPECT_TRUE(Contains_Text(r.PlotProblem, "expected a Line 6 record")) << r.PlotProblem;
+  EXPECT_TRUE(std::isnan(Head_Row(r, 1).HeadDeflection));
 }
 
 TEST(RunMemory, WritesFilesOnlyWhenAsked) {

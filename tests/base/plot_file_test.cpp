@@ -1,4 +1,4 @@
-/* plot_reader_test.cpp - the plot file read back: the plot file of every
+/* plot_file_test.cpp - the plot file read back: the plot file of every
 ** example deck as the engine writes it, every record kind from hand-written
 ** files in the layout, and a table of damaged files, each refused at its line
 ** with what was expected there. */
@@ -11,7 +11,7 @@
 
 #include "test_util.h"
 #include "view/plot_fixture.h"
-#include "view/view.h"
+#include "base/plot_file.h"
 
 namespace tulvo {
 namespace {
@@ -113,6 +113,39 @@ TEST(PlotReader, ReadsEveryRecordKindOfTheAdditionalAnalyses) {
   EXPECT_EQ(p.BucklingCapacity, 8.0e5);
   ASSERT_EQ(p.Buckling.size(), 2u);
   EXPECT_EQ(p.Buckling[1].Thrust, 4.0e5);
+}
+
+// The records of the additional analyses are also kept as read, in file
+// order, for callers that pass them on untyped: a Line 15 record, whose label
+// starts after column 105, among them, and a Line 17b record (put in after
+// the Line 17a record of the fixture) of an integer and a real.
+TEST(PlotReader, KeepsTheAdditionalRecordsUntypedInFileOrder) {
+  std::string text = test::Every_Kind_Plot_Us();
+  size_t at = 0;
+  for (int line = 1; line <= 34; ++line) at = text.find('\n', at) + 1;
+  text.insert(at, test::Rec({test::I5(7), test::E15(2.5)}, "Line 17b: extra buckling values"));
+  PlotFile p;
+  ASSERT_EQ(Read_Plot_File(text, p), "");
+  std::vector<std::string> keys;
+  for (const PlotRecord& r : p.Additional) keys.push_back(r.Key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"Line 11a", "Line 12", "Line 12", "Line 11b", "Line 14", "Line 15",
+                                            "Line 15", "Line 16", "Line 17", "Line 17", "Line 17a", "Line 17b",
+                                            "Line 18", "Line 18"}));
+  ASSERT_EQ(p.Additional.size(), keys.size());
+  EXPECT_EQ(p.Additional[6].Values,
+            (std::vector<double>{1000.0, 4.0e4, 4.0e3, 3.0e6, 9.0e4, 8.0e8, 0.25, 0.0133}));
+  EXPECT_EQ(p.Additional[6].Label, "Line 15: V, M, K22, K23, K32, K33, ytop, theta");
+  EXPECT_EQ(p.Additional[7].Values, (std::vector<double>{1.0, 1.0, 2.0}));  // integers as reals
+  EXPECT_EQ(p.Additional[11].Values, (std::vector<double>{7.0, 2.5}));
+  EXPECT_EQ(p.BucklingExtra, std::vector<std::vector<double>>{p.Additional[11].Values});
+  EXPECT_EQ(p.Additional[13].Values, (std::vector<double>{4.0e5, 1.5, -1.4e5, 1000.0}));
+  // Curves keep their head labels; both sections follow the one Line 3b
+  // record, though the labels of the second name section 2.
+  EXPECT_EQ(p.PYCurves[0].Label, "Line 7:  Soft clay p-y curve depth (in), no. p-y points on curve no. 1");
+  ASSERT_EQ(p.Sections.size(), 2u);
+  EXPECT_TRUE(p.Sections[0].Label.starts_with("Line 4b : Input M-EI Num. M-EI-Crv Points"));
+  EXPECT_EQ(p.Sections[0].SectionInFile, 1);
+  EXPECT_EQ(p.Sections[1].SectionInFile, 1);
 }
 
 TEST(PlotReader, ReadsAnLrfdRunWithoutTheAdditionalAnalyses) {

@@ -1,5 +1,5 @@
-/* plot_reader.cpp - the plot file read back into typed tables.
-** Exports Read_Plot_File (view.h).
+/* plot_file.cpp - the plot file read back into typed tables.
+** Exports Read_Plot_File (plot_file.h).
 ** A plot file is a sequence of records, one a line: numbers in fixed fields
 ** (integers in 5 columns, reals as 0.ddddddd E+ee in 15) and, from column 105
 ** (directly after the values of a Line 15 record), a label "Line n..." that
@@ -16,10 +16,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "base/plot_file.h"
+
 #include "base/format.h"
-#include "view/view.h"
 
 namespace tulvo {
 
@@ -65,6 +67,14 @@ Record Split_Record(std::string_view line, int number) {
     if (i > b) r.Fields.emplace_back(values.substr(b, i - b));
   }
   return r;
+}
+
+// Kinds of the records of the additional analyses, also kept untyped.
+bool Is_Additional(std::string_view kind) {
+  static constexpr std::string_view k_Kinds[] = {"11a", "11b", "12", "14", "15", "16", "17", "17a", "17b", "18"};
+  for (std::string_view k : k_Kinds)
+    if (kind == k) return true;
+  return false;
 }
 
 // A record named for messages: "a Line 10 record", "the record without a label".
@@ -187,6 +197,12 @@ const Record* Reader::Take(std::string_view kind, std::string_view pattern, cons
       return nullptr;
     }
   }
+  if (Is_Additional(r->Kind)) {
+    PlotRecord kept{"Line " + r->Kind, {}, r->Label};
+    for (size_t k = 0; k < pattern.size(); ++k)
+      kept.Values.push_back(pattern[k] == 'i' ? static_cast<double>(Int(*r, k)) : Real(*r, k));
+    out_.Additional.push_back(std::move(kept));
+  }
   ++next_;
   return r;
 }
@@ -216,6 +232,8 @@ bool Reader::Read_Sections() {
     if (head == nullptr) return false;
     SectionCurve c;
     c.Kind = suffix;
+    c.SectionInFile = static_cast<int>(out_.ThrustCounts.size());
+    c.Label = head->Label;
     c.Section = Label_Number(head->Label, "Section ");
     c.Thrust = Label_Number(head->Label, "Thrust ");
     c.AxialThrust = Real(*head, 1);
@@ -250,6 +268,7 @@ bool Reader::Read_PY_Curves() {
     if (head == nullptr) return false;
     PrintedPYCurve c;
     c.Depth = Real(*head, 0);
+    c.Label = head->Label;
     const int count = Int(*head, 1);
     for (int j = 1; j <= count; ++j) {
       const Record* p = Take("8", "rr",
@@ -366,6 +385,7 @@ bool Reader::Read_Additional() {
         }
         values.push_back(v);
       }
+      out_.Additional.push_back({"Line 17b", values, Peek()->Label});
       out_.BucklingExtra.push_back(std::move(values));
       ++next_;
     }
