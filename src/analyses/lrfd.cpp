@@ -566,17 +566,19 @@ void Report_Critical_LRFD_Case(ProblemModel& m) {
   const bool si = Is_SI(m);
   LRFDState& l = m.LRFD;
   const auto depth_of = [&](int node) { return m.Nodes.X[node] / (si ? 1.0 : 12.0); };
-  const auto pair_lines = [&](int c, int s) {
+  // The heading of a critical pair, then its load case and pile section.
+  const auto pair_lines = [&](const char* what, int c, int s) {
+    Write_Empty_Lines(r, 2);
+    Write_Text_Line(r, std::string("The load case and pile section with the greatest level of developed ") + what +
+                           " ");
+    Write_Text_Line(r, "capacity:");
+    Write_Empty_Lines(r, 1);
     Write_Text_Line(r, "LRFD Load Case No.                    = " + Fmt_I(c, 0));
     const bool tapered = s >= 1 && s <= m.i_Number_of_Sections && Is_Tapered(m.Sections[s]);
     Write_Text_Line(r, "Pile Section No.                      = " + Fmt_I(s, 0) +
                            (tapered ? "  (Note this section is tapered)" : ""));
   };
-  Write_Empty_Lines(r, 2);
-  Write_Text_Line(r, "The load case and pile section with the greatest level of developed moment ");
-  Write_Text_Line(r, "capacity:");
-  Write_Empty_Lines(r, 1);
-  pair_lines(l.CriticalMomentCase, l.CriticalMomentSection);
+  pair_lines("moment", l.CriticalMomentCase, l.CriticalMomentSection);
   const LRFDCell cm = m.LRFD.Cell(l.CriticalMomentCase, l.CriticalMomentSection);
   if (cm.MomentNode >= 1) {
     Write_Text_Line(r, "Node Number of Max. Developed Moment  = " + Fmt_I(cm.MomentNode, 0));
@@ -590,11 +592,7 @@ void Report_Critical_LRFD_Case(ProblemModel& m) {
                            (cm.Elastic ? std::string("N/A") : Fmt_F(cm.MomentFraction, 0, 4, dp)));
   }
   if (!Shear_Columns_Shown(m)) return;
-  Write_Empty_Lines(r, 2);
-  Write_Text_Line(r, "The load case and pile section with the greatest level of developed shear ");
-  Write_Text_Line(r, "capacity:");
-  Write_Empty_Lines(r, 1);
-  pair_lines(l.CriticalShearCase, l.CriticalShearSection);
+  pair_lines("shear", l.CriticalShearCase, l.CriticalShearSection);
   const LRFDCell cv = m.LRFD.Cell(l.CriticalShearCase, l.CriticalShearSection);
   if (cv.ShearNode >= 1) {
     Write_Text_Line(r, "Node Number of Maximum Shear Force    = " + Fmt_I(cv.ShearNode, 0));
