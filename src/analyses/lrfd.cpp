@@ -366,23 +366,19 @@ void Evaluate_Cell(ProblemModel& m, int c, int s) {
   const double phi_m = lc.PhiM, phi_v = lc.PhiV;
   const double v_cap = m.SectionInput.ShearCapacity[s];
   if (Is_Tapered(p)) {
-    const auto moment_at = [&](int n) { return cr.M[n]; };
-    const auto mp_at = [&](int n) { return m.Solver.NodePlasticMoment[n]; };
-    cell.MomentNode = Critical_Node(m, s, phi_m, moment_at, mp_at);
-    if (cell.MomentNode >= 1) {
-      cell.Moment = cr.M[cell.MomentNode];
-      cell.MomentCapacity = phi_m * m.Solver.NodePlasticMoment[cell.MomentNode];
-    }
+    // The critical node of the section for one action (moment or shear), and
+    // there the action and its factored node capacity.
+    const auto critical = [&](const auto& action, const auto& capacity, double phi, int& node, double& value,
+                              double& factored) {
+      node = Critical_Node(m, s, phi, [&](int n) { return action[n]; }, [&](int n) { return capacity[n]; });
+      if (node < 1) return;
+      value = action[node];
+      factored = phi * capacity[node];
+    };
+    critical(cr.M, m.Solver.NodePlasticMoment, phi_m, cell.MomentNode, cell.Moment, cell.MomentCapacity);
     cell.NoShearCapacity = !(p.ShearCapacityTop > 0.0);
-    if (!cell.NoShearCapacity) {
-      const auto shear_at = [&](int n) { return cr.V[n]; };
-      const auto v_at = [&](int n) { return m.Solver.NodeShearCapacity[n]; };
-      cell.ShearNode = Critical_Node(m, s, phi_v, shear_at, v_at);
-      if (cell.ShearNode >= 1) {
-        cell.Shear = cr.V[cell.ShearNode];
-        cell.ShearCapacity = phi_v * m.Solver.NodeShearCapacity[cell.ShearNode];
-      }
-    }
+    if (!cell.NoShearCapacity)
+      critical(cr.V, m.Solver.NodeShearCapacity, phi_v, cell.ShearNode, cell.Shear, cell.ShearCapacity);
   } else {
     if (p.SectionTypeCode == k_Section_Elastic_Plastic) {
       // H-piles carry one plastic moment over the section; the other shapes
