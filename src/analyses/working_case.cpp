@@ -34,9 +34,7 @@ void Solve_Working_Case(ProblemModel& m, const WorkingCase& wc, WorkingCaseResul
   r = WorkingCaseResult{};
   if (m.ErrorNumber > 0) return;
   // The node set-up of a load case, with the profiles of load case 1.
-  const int profile = m.Opt.UseDistributedLoadingAll != 0 ? 1 : 0;
-  m.DistributedLoadProfileInUse = profile;
-  Set_Up_Case_Nodes(m, profile, 1);
+  Set_Up_Case_Nodes(m, m.Opt.UseDistributedLoadingAll != 0 ? 1 : 0, 1);
   Set_Pile_Head_Values(m, wc.Type, wc.Load1, wc.Load2, wc.AxialThrust);
   Iterate_Load_Case(m);
   r.Outcome = m.Solver.Outcome;

@@ -2,7 +2,9 @@
 ** correction, the loop over the pile-head load cases, the summaries and the
 ** closing records of the additional analyses.
 ** Exports Begin_Lateral_Run and Run_Lateral_Load_Cases (solver.h); the
-** driver runs the section analysis between the two.
+** driver runs the section analysis between the two. Also exports
+** Set_Up_Case_Nodes, the set-up of the nodes of a case that the working
+** cases and the trial piles of the additional analyses share.
 ** Order of one case: nodes and their section properties, sections and
 ** layers, distributed loads and soil movements, the initial soil modulus,
 ** the pile-head condition (for an LRFD combination its factored loads and
@@ -29,9 +31,7 @@ namespace {
 void Set_Up_Load_Case(ProblemModel& m, int c, double pile_length) {
   m.CurrentLoadCase = c;
   m.PileLength = pile_length;
-  const int profile = m.Opt.UseDistributedLoadingAll != 0 ? c : 0;
-  m.DistributedLoadProfileInUse = profile;
-  Set_Up_Case_Nodes(m, profile, c);
+  Set_Up_Case_Nodes(m, m.Opt.UseDistributedLoadingAll != 0 ? c : 0, c);
 
   Write_Text_Line(m.RunMsg, "Computing lateral response of pile for load number " + Fmt_I(c, 0));
   Clear_Warnings(m);
@@ -54,6 +54,7 @@ void Write_Line_11_Without_Points(ProblemModel& m, int c) {
 
 void Set_Up_Case_Nodes(ProblemModel& m, int profile, int movement) {
   m.Iter.Iteration = 1;
+  m.DistributedLoadProfileInUse = profile;
   Build_Nodes(m);
   for (int i = 1; i <= m.Nodes.QDistributed.Size(); ++i) {
     m.Nodes.QDistributed[i] = 0.0;
