@@ -91,23 +91,9 @@ void Restore_Pile(ProblemModel& m, const Saved_Pile& s) {
 // a load case for a pile of another length.
 void Set_Up_Trial(ProblemModel& m, int k, double d) {
   m.PileLength = d;
-  m.Iter.Iteration = 1;
-  Build_Nodes(m);
-  for (int i = 1; i <= m.Nodes.QDistributed.Size(); ++i) {
-    m.Nodes.QDistributed[i] = 0.0;
-    m.Solver.QSoil[i] = 0.0;
-    m.Nodes.YSoil[i] = 0.0;
-    m.Nodes.Y[i] = 0.0;
-  }
-  Set_Distributed_Loads(m, m.DistributedLoadProfileInUse);
-  Assign_Nodes_To_Sections(m);
+  Set_Up_Case_Nodes(m, m.DistributedLoadProfileInUse, k);
+  // The plastic moments and shear capacities at the nodes of the trial pile.
   Update_Node_Capacities(m);
-  Assign_Nodes_To_Layers(m);
-  if (m.Opt.UseSoilMovementOne != 0 && m.SoilMovements[0].Count > 1) Soil_Movement_At_Nodes(m, 0);
-  if (m.Opt.UseSoilMovementAll != 0 && m.SoilMovements[k].Count > 1) Soil_Movement_At_Nodes(m, k);
-  m.Solver.Y0 = m.Solver.YMinus1 = 0.0;
-  for (int i = 1; i <= m.NumberOfNodes; ++i)
-    m.Nodes.Es[i] = m.XGS > m.Nodes.XVertical[i] ? 0.0 : k_Initial_Soil_Modulus;
   Set_Pile_Head_Condition(m, k);
 }
 

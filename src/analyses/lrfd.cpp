@@ -366,23 +366,19 @@ void Evaluate_Cell(ProblemModel& m, int c, int s) {
   const double phi_m = lc.PhiM, phi_v = lc.PhiV;
   const double v_cap = m.SectionInput.ShearCapacity[s];
   if (Is_Tapered(p)) {
-    const auto moment_at = [&](int n) { return cr.M[n]; };
-    const auto mp_at = [&](int n) { return m.Solver.NodePlasticMoment[n]; };
-    cell.MomentNode = Critical_Node(m, s, phi_m, moment_at, mp_at);
-    if (cell.MomentNode >= 1) {
-      cell.Moment = cr.M[cell.MomentNode];
-      cell.MomentCapacity = phi_m * m.Solver.NodePlasticMoment[cell.MomentNode];
-    }
+    // The critical node of the section for one action (moment or shear), and
+    // there the action and its factored node capacity.
+    const auto critical = [&](const auto& action, const auto& capacity, double phi, int& node, double& value,
+                              double& factored) {
+      node = Critical_Node(m, s, phi, [&](int n) { return action[n]; }, [&](int n) { return capacity[n]; });
+      if (node < 1) return;
+      value = action[node];
+      factored = phi * capacity[node];
+    };
+    critical(cr.M, m.Solver.NodePlasticMoment, phi_m, cell.MomentNode, cell.Moment, cell.MomentCapacity);
     cell.NoShearCapacity = !(p.ShearCapacityTop > 0.0);
-    if (!cell.NoShearCapacity) {
-      const auto shear_at = [&](int n) { return cr.V[n]; };
-      const auto v_at = [&](int n) { return m.Solver.NodeShearCapacity[n]; };
-      cell.ShearNode = Critical_Node(m, s, phi_v, shear_at, v_at);
-      if (cell.ShearNode >= 1) {
-        cell.Shear = cr.V[cell.ShearNode];
-        cell.ShearCapacity = phi_v * m.Solver.NodeShearCapacity[cell.ShearNode];
-      }
-    }
+    if (!cell.NoShearCapacity)
+      critical(cr.V, m.Solver.NodeShearCapacity, phi_v, cell.ShearNode, cell.Shear, cell.ShearCapacity);
   } else {
     if (p.SectionTypeCode == k_Section_Elastic_Plastic) {
       // H-piles carry one plastic moment over the section; the other shapes
@@ -566,17 +562,19 @@ void Report_Critical_LRFD_Case(ProblemModel& m) {
   const bool si = Is_SI(m);
   LRFDState& l = m.LRFD;
   const auto depth_of = [&](int node) { return m.Nodes.X[node] / (si ? 1.0 : 12.0); };
-  const auto pair_lines = [&](int c, int s) {
+  // The heading of a critical pair, then its load case and pile section.
+  const auto pair_lines = [&](const char* what, int c, int s) {
+    Write_Empty_Lines(r, 2);
+    Write_Text_Line(r, std::string("The load case and pile section with the greatest level of developed ") + what +
+                           " ");
+    Write_Text_Line(r, "capacity:");
+    Write_Empty_Lines(r, 1);
     Write_Text_Line(r, "LRFD Load Case No.                    = " + Fmt_I(c, 0));
     const bool tapered = s >= 1 && s <= m.i_Number_of_Sections && Is_Tapered(m.Sections[s]);
     Write_Text_Line(r, "Pile Section No.                      = " + Fmt_I(s, 0) +
                            (tapered ? "  (Note this section is tapered)" : ""));
   };
-  Write_Empty_Lines(r, 2);
-  Write_Text_Line(r, "The load case and pile section with the greatest level of developed moment ");
-  Write_Text_Line(r, "capacity:");
-  Write_Empty_Lines(r, 1);
-  pair_lines(l.CriticalMomentCase, l.CriticalMomentSection);
+  pair_lines("moment", l.CriticalMomentCase, l.CriticalMomentSection);
   const LRFDCell cm = m.LRFD.Cell(l.CriticalMomentCase, l.CriticalMomentSection);
   if (cm.MomentNode >= 1) {
     Write_Text_Line(r, "Node Number of Max. Developed Moment  = " + Fmt_I(cm.MomentNode, 0));
@@ -590,11 +588,7 @@ void Report_Critical_LRFD_Case(ProblemModel& m) {
                            (cm.Elastic ? std::string("N/A") : Fmt_F(cm.MomentFraction, 0, 4, dp)));
   }
   if (!Shear_Columns_Shown(m)) return;
-  Write_Empty_Lines(r, 2);
-  Write_Text_Line(r, "The load case and pile section with the greatest level of developed shear ");
-  Write_Text_Line(r, "capacity:");
-  Write_Empty_Lines(r, 1);
-  pair_lines(l.CriticalShearCase, l.CriticalShearSection);
+  pair_lines("shear", l.CriticalShearCase, l.CriticalShearSection);
   const LRFDCell cv = m.LRFD.Cell(l.CriticalShearCase, l.CriticalShearSection);
   if (cv.ShearNode >= 1) {
     Write_Text_Line(r, "Node Number of Maximum Shear Force    = " + Fmt_I(cv.ShearNode, 0));

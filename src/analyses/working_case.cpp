@@ -30,37 +30,12 @@ Working_Case_Mode::~Working_Case_Mode() {
   m_.Solver.ExcessTestAfter = 0;
 }
 
-namespace {
-
-// The node set-up of a load case, with the profiles of load case 1.
-void Set_Up_Working_Case(ProblemModel& m, const WorkingCase& wc) {
-  m.Iter.Iteration = 1;
-  const int profile = m.Opt.UseDistributedLoadingAll != 0 ? 1 : 0;
-  m.DistributedLoadProfileInUse = profile;
-  Build_Nodes(m);
-  const int n = m.NumberOfNodes;
-  for (int i = 1; i <= m.Nodes.QDistributed.Size(); ++i) {
-    m.Nodes.QDistributed[i] = 0.0;
-    m.Solver.QSoil[i] = 0.0;
-    m.Nodes.YSoil[i] = 0.0;
-    m.Nodes.Y[i] = 0.0;
-  }
-  if (m.Opt.UseLRFD == 0) Set_Distributed_Loads(m, profile);
-  Assign_Nodes_To_Sections(m);
-  Assign_Nodes_To_Layers(m);
-  if (m.Opt.UseSoilMovementOne != 0 && m.SoilMovements[0].Count > 1) Soil_Movement_At_Nodes(m, 0);
-  if (m.Opt.UseSoilMovementAll != 0 && m.SoilMovements[1].Count > 1) Soil_Movement_At_Nodes(m, 1);
-  m.Solver.Y0 = m.Solver.YMinus1 = 0.0;
-  for (int i = 1; i <= n; ++i) m.Nodes.Es[i] = m.XGS > m.Nodes.XVertical[i] ? 0.0 : k_Initial_Soil_Modulus;
-  Set_Pile_Head_Values(m, wc.Type, wc.Load1, wc.Load2, wc.AxialThrust);
-}
-
-}  // namespace
-
 void Solve_Working_Case(ProblemModel& m, const WorkingCase& wc, WorkingCaseResult& r) {
   r = WorkingCaseResult{};
   if (m.ErrorNumber > 0) return;
-  Set_Up_Working_Case(m, wc);
+  // The node set-up of a load case, with the profiles of load case 1.
+  Set_Up_Case_Nodes(m, m.Opt.UseDistributedLoadingAll != 0 ? 1 : 0, 1);
+  Set_Pile_Head_Values(m, wc.Type, wc.Load1, wc.Load2, wc.AxialThrust);
   Iterate_Load_Case(m);
   r.Outcome = m.Solver.Outcome;
   r.Iterations = m.Iter.Iteration;

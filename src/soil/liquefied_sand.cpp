@@ -116,10 +116,34 @@ double Through_Layer(const ProblemModel& m, int a, double x, double SoilProperty
   return top + (bottom - top) * (x - l.XLayerTop) / span;
 }
 
+// What both criteria read first at a station: the pile width (in the run's
+// units and in metres), the average effective unit weight and the modifiers.
+struct Station_Base {
+  double b = 0.0, b_m = 0.0, gamma = 0.0, pm = 1.0, ym = 1.0;
+};
+
+// Begins station j: fills s and the station's curve state. False on an
+// error of a lookup.
+bool Begin_Liquefied_Station(ProblemModel& m, int j, bool si, Station_Base& s) {
+  PY_Begin_Station(m, j);
+  PYCurveState& cs = m.PY.Curve;
+  s.b = PY_Pile_Width(m, cs.XPile);
+  s.gamma = fn_Gamma_Avg(m, cs.X);
+  if (m.ErrorNumber > 0) return false;
+  s.pm = fn_P_Multiplier(m, cs.X);
+  s.ym = fn_Y_Multiplier(m, cs.X);
+  if (m.ErrorNumber > 0) return false;
+  s.b_m = si ? s.b : s.b * k_Metres_Per_Inch;
+  cs.b = s.b;
+  cs.GammaAvg = s.gamma;
+  cs.PMultiplier = s.pm;
+  cs.YMultiplier = s.ym;
+  return true;
+}
+
 // ------------------------------------------------------------- Liq Sand
 
-struct Liquefied_Station {
-  double b = 0.0, b_m = 0.0, gamma = 0.0, pm = 1.0, ym = 1.0;
+struct Liquefied_Station : Station_Base {
   Rollins_Curve r;
   double Plim = 0.0;  // run's units
   double yu = 0.0;    // run's units
@@ -199,8 +223,7 @@ enum class Hybrid_Case {
   No_Crossing = 5       // no crossing; also the combinations the tests leave open
 };
 
-struct Hybrid_Station {
-  double b = 0.0, b_m = 0.0, gamma = 0.0, pm = 1.0, ym = 1.0;
+struct Hybrid_Station : Station_Base {
   double N = 0.0, Sr = 0.0;           // (N1)60-cs; residual strength (psi or kPa)
   double e50 = 0.0;
   bool e50_default = false;
@@ -463,20 +486,9 @@ void PY_Liquefied_Sand(ProblemModel& m, int a) {
   if (first == 0) return;
   const bool si = PY_Is_SI(m);
   for (int j = first; j <= last; ++j) {
-    PY_Begin_Station(m, j);
-    PYCurveState& cs = m.PY.Curve;
     Liquefied_Station s;
-    s.b = PY_Pile_Width(m, cs.XPile);
-    s.gamma = fn_Gamma_Avg(m, cs.X);
-    if (m.ErrorNumber > 0) return;
-    s.pm = fn_P_Multiplier(m, cs.X);
-    s.ym = fn_Y_Multiplier(m, cs.X);
-    if (m.ErrorNumber > 0) return;
-    cs.b = s.b;
-    cs.GammaAvg = s.gamma;
-    cs.PMultiplier = s.pm;
-    cs.YMultiplier = s.ym;
-    s.b_m = si ? s.b : s.b * k_Metres_Per_Inch;
+    if (!Begin_Liquefied_Station(m, j, si, s)) return;
+    const PYCurveState& cs = m.PY.Curve;
     const double Pd = s.b_m <= k_Reference_Width ? s.b_m / k_Reference_Width : 3.81 * std::log(s.b_m) + 5.6;
     s.r = Rollins_At(Normalized_Depth(si, a, cs.Z, s.gamma), Pd);
     s.Plim = si ? s.r.Plim : k_Lb_In_Per_KN_M * s.r.Plim;
@@ -503,23 +515,12 @@ void PY_Hybrid_Liquefied_Sand(ProblemModel& m, int a) {
   if (first == 0) return;
   const bool si = PY_Is_SI(m);
   for (int j = first; j <= last; ++j) {
-    PY_Begin_Station(m, j);
-    PYCurveState& cs = m.PY.Curve;
     Hybrid_Station s;
-    s.b = PY_Pile_Width(m, cs.XPile);
-    s.gamma = fn_Gamma_Avg(m, cs.X);
-    if (m.ErrorNumber > 0) return;
+    if (!Begin_Liquefied_Station(m, j, si, s)) return;
+    PYCurveState& cs = m.PY.Curve;
     s.e50 = fn_E50(m, cs.X);
-    s.pm = fn_P_Multiplier(m, cs.X);
-    s.ym = fn_Y_Multiplier(m, cs.X);
-    if (m.ErrorNumber > 0) return;
-    s.b_m = si ? s.b : s.b * k_Metres_Per_Inch;
     Hybrid_Values(m, a, cs.X, cs.Z, s);
-    cs.b = s.b;
-    cs.GammaAvg = s.gamma;
     cs.Epsilon50 = s.e50;
-    cs.PMultiplier = s.pm;
-    cs.YMultiplier = s.ym;
     if (m.PY.Mode == PYMode::Print) {
       Print_Hybrid_Block(m, a, j, s);
       continue;

@@ -79,6 +79,29 @@ void Report_Diameter(ProblemModel& m, double b) {
     PY_Report_Real(m, "Pile diameter", b, 3, Unit(m.Labels->ResultLength));
 }
 
+// Opens an error block of the rock criteria: in each file, in the order
+// given, the heading "**** <kind> No. n ****" and an empty line, then what
+// body(file) writes. The caller sets the error number.
+template <class Body>
+void Rock_Error_Block(ProblemModel& m, bool report_first, const char* kind, int n, Body body) {
+  Begin_Error_Block(m);
+  for (OutputFile* f : {report_first ? &m.Report : &m.RunMsg, report_first ? &m.RunMsg : &m.Report}) {
+    Write_Text_Line(*f, "**** " + std::string(kind) + " No. " + Fmt_I(n, 0) + " ****");
+    Write_Empty_Lines(*f, 1);
+    body(*f);
+  }
+}
+
+// The values of a station the p-y pass keeps with its curve: the pile width,
+// the strength, the average effective unit weight and the multipliers.
+void Keep_Station(PYCurveState& cs, double b, double strength, double gamma, double pm, double ym) {
+  cs.b = b;
+  cs.c = strength;
+  cs.GammaAvg = gamma;
+  cs.PMultiplier = pm;
+  cs.YMultiplier = ym;
+}
+
 // Fills the stations' y-values into the printed curve, with the multipliers.
 template <class Curve>
 void Fill_Printed(ProblemModel& m, const double (&y)[k_Points], double pm, double ym, Curve p_of_y) {
@@ -104,41 +127,35 @@ double Weak_P(const Weak_Station& s, double y) {
 
 // Input error 31: RQD looked up below the deepest property point.
 void Below_RQD_Data(ProblemModel& m, double x) {
-  Begin_Error_Block(m);
-  for (OutputFile* f : {&m.Report, &m.RunMsg}) {
-    Write_Text_Line(*f, "**** Input Data Error No. 31 ****");
-    Write_Empty_Lines(*f, 1);
-    Write_Text_Line(*f, "An error was detected that is related to an incompatibility");
-    Write_Text_Line(*f, "between the input data defining the embedment of the pile and");
-    Write_Text_Line(*f, "the maximum depth of the soil shear strength data.");
-    Write_Empty_Lines(*f, 1);
-    Write_Text_Line(*f, "Problem:  The value for a pile station depth is " + Fmt_E(x, 12, 4, f->DecimalSeparator));
-    Write_Text_Line(*f, "This depth is below the deepest extent of the input data for");
-    Write_Text_Line(*f, "RQD versus depth.");
-    Write_Empty_Lines(*f, 1);
-    Write_Text_Line(*f, "Solution:  Revise the input data by either extending the ");
-    Write_Text_Line(*f, "maximum depth for RQD or shorten the pile to correct this ");
-    Write_Text_Line(*f, "problem.");
-    Write_Empty_Lines(*f, 1);
-  }
+  Rock_Error_Block(m, true, "Input Data Error", k_Inp_Below_RQD_Data, [&](OutputFile& f) {
+    Write_Text_Line(f, "An error was detected that is related to an incompatibility");
+    Write_Text_Line(f, "between the input data defining the embedment of the pile and");
+    Write_Text_Line(f, "the maximum depth of the soil shear strength data.");
+    Write_Empty_Lines(f, 1);
+    Write_Text_Line(f, "Problem:  The value for a pile station depth is " + Fmt_E(x, 12, 4, f.DecimalSeparator));
+    Write_Text_Line(f, "This depth is below the deepest extent of the input data for");
+    Write_Text_Line(f, "RQD versus depth.");
+    Write_Empty_Lines(f, 1);
+    Write_Text_Line(f, "Solution:  Revise the input data by either extending the ");
+    Write_Text_Line(f, "maximum depth for RQD or shorten the pile to correct this ");
+    Write_Text_Line(f, "problem.");
+    Write_Empty_Lines(f, 1);
+  });
   Stop_Input_Error(m, k_Inp_Below_RQD_Data);
 }
 
 // Input error 49: an interpolated RQD outside 0 to 100 percent.
 void RQD_Range_Error(ProblemModel& m, double rqd) {
-  Begin_Error_Block(m);
-  for (OutputFile* f : {&m.Report, &m.RunMsg}) {
-    Write_Text_Line(*f, "**** Input Data Error No. 49 ****");
-    Write_Empty_Lines(*f, 1);
-    Write_Text_Line(*f, "Problem:  The interpolated value of RQD used for p-y curves in weak rock ");
-    Write_Text_Line(*f, "was found to be invalid because it was either less than zero or more than ");
-    Write_Text_Line(*f, "100 percent.");
-    Write_Empty_Lines(*f, 1);
-    Write_Text_Line(*f, "Solution:  Check your input data and revise in the data for RQD.");
-    Write_Empty_Lines(*f, 1);
-    Write_Text_Line(*f, "The interpolated value of RQD = " + Fmt_E(rqd, 12, 4, f->DecimalSeparator) + " %");
-    Write_Empty_Lines(*f, 1);
-  }
+  Rock_Error_Block(m, true, "Input Data Error", k_Inp_RQD_Range, [&](OutputFile& f) {
+    Write_Text_Line(f, "Problem:  The interpolated value of RQD used for p-y curves in weak rock ");
+    Write_Text_Line(f, "was found to be invalid because it was either less than zero or more than ");
+    Write_Text_Line(f, "100 percent.");
+    Write_Empty_Lines(f, 1);
+    Write_Text_Line(f, "Solution:  Check your input data and revise in the data for RQD.");
+    Write_Empty_Lines(f, 1);
+    Write_Text_Line(f, "The interpolated value of RQD = " + Fmt_E(rqd, 12, 4, f.DecimalSeparator) + " %");
+    Write_Empty_Lines(f, 1);
+  });
   Stop_Input_Error(m, k_Inp_RQD_Range);
 }
 
@@ -219,42 +236,33 @@ double fn_Eir(ProblemModel& m, int a, double x) {
 }
 
 void Weak_Rock_Strength_Error(ProblemModel& m, int a) {
-  Begin_Error_Block(m);
-  for (OutputFile* f : {&m.RunMsg, &m.Report}) {
-    Write_Text_Line(*f, "**** Input Data Error No. 62 ****");
-    Write_Empty_Lines(*f, 1);
-    Write_Text_Line(*f, "Problem:   The input value for compressive strength is less than or equal to zero.");
-    Write_Empty_Lines(*f, 1);
-    Write_Text_Line(*f, "Solution:  Check the input values for layer " + Fmt_I(a, 0));
-  }
+  Rock_Error_Block(m, false, "Input Data Error", k_Inp_Weak_Rock_Strength, [&](OutputFile& f) {
+    Write_Text_Line(f, "Problem:   The input value for compressive strength is less than or equal to zero.");
+    Write_Empty_Lines(f, 1);
+    Write_Text_Line(f, "Solution:  Check the input values for layer " + Fmt_I(a, 0));
+  });
   Stop_Input_Error(m, k_Inp_Weak_Rock_Strength);
 }
 
 void Weak_Rock_Zero_Strength_Error(ProblemModel& m) {
-  Begin_Error_Block(m);
-  for (OutputFile* f : {&m.Report, &m.RunMsg}) {
-    Write_Text_Line(*f, "**** Input Data Error No. 16 ****");
-    Write_Empty_Lines(*f, 1);
-    Write_Text_Line(*f, "An error was detected when computing the p-y curve for weak rock.");
-    Write_Text_Line(*f, "Problem:   The input value for the compressive strength of a weak rock was ");
-    Write_Text_Line(*f, "           input as negative or zero (0).");
-    Write_Empty_Lines(*f, 1);
-    Write_Text_Line(*f, "Solution:  Check the depth values for soil layering and soil shear strength ");
-    Write_Text_Line(*f, "           values and correct the input data.");
-    Write_Empty_Lines(*f, 1);
-  }
+  Rock_Error_Block(m, true, "Input Data Error", k_Inp_Weak_Rock_Strength_Zero, [&](OutputFile& f) {
+    Write_Text_Line(f, "An error was detected when computing the p-y curve for weak rock.");
+    Write_Text_Line(f, "Problem:   The input value for the compressive strength of a weak rock was ");
+    Write_Text_Line(f, "           input as negative or zero (0).");
+    Write_Empty_Lines(f, 1);
+    Write_Text_Line(f, "Solution:  Check the depth values for soil layering and soil shear strength ");
+    Write_Text_Line(f, "           values and correct the input data.");
+    Write_Empty_Lines(f, 1);
+  });
   Stop_Input_Error(m, k_Inp_Weak_Rock_Strength_Zero);
 }
 
 void Krm_Error(ProblemModel& m, int a, double x) {
-  Begin_Error_Block(m);
   const std::string unit = Internal_Length(m);
-  for (OutputFile* f : {&m.RunMsg, &m.Report}) {
-    Write_Text_Line(*f, "**** Input Data Error No. 63 ****");
-    Write_Empty_Lines(*f, 1);
-    Write_Text_Line(*f, "Problem:  The input value for k_rm for weak rock is less than or equal to zero ");
-    Write_Text_Line(*f, "          or greater than 0.01 at depth = " + Fmt_F(x, 0, 3, f->DecimalSeparator) + " " + unit);
-  }
+  Rock_Error_Block(m, false, "Input Data Error", k_Inp_Weak_Rock_Krm, [&](OutputFile& f) {
+    Write_Text_Line(f, "Problem:  The input value for k_rm for weak rock is less than or equal to zero ");
+    Write_Text_Line(f, "          or greater than 0.01 at depth = " + Fmt_F(x, 0, 3, f.DecimalSeparator) + " " + unit);
+  });
   OutputFile& r = m.Report;
   Write_Text_Line(r, "Solution: Check the input values for layer " + Fmt_I(a, 0));
   Write_Empty_Lines(r, 1);
@@ -274,15 +282,12 @@ void Krm_Error(ProblemModel& m, int a, double x) {
 }
 
 void Yrm_Error(ProblemModel& m, int a) {
-  Begin_Error_Block(m);
-  for (OutputFile* f : {&m.Report, &m.RunMsg}) {
-    Write_Text_Line(*f, "**** Runtime Error No. 22 ****");
-    Write_Empty_Lines(*f, 1);
-    Write_Text_Line(*f, "An error was detected when computing the p-y curve for weak rock. ");
-    Write_Text_Line(*f, "Problem:  The input value for k_rm is less than or equal to zero. ");
-    Write_Text_Line(*f, "Solution: Check the input values for weak rock properties in soil layer " + Fmt_I(a, 0));
-    Write_Empty_Lines(*f, 1);
-  }
+  Rock_Error_Block(m, true, "Runtime Error", k_Run_Weak_Rock_Yrm, [&](OutputFile& f) {
+    Write_Text_Line(f, "An error was detected when computing the p-y curve for weak rock. ");
+    Write_Text_Line(f, "Problem:  The input value for k_rm is less than or equal to zero. ");
+    Write_Text_Line(f, "Solution: Check the input values for weak rock properties in soil layer " + Fmt_I(a, 0));
+    Write_Empty_Lines(f, 1);
+  });
   Stop_Runtime_Error(m, k_Run_Weak_Rock_Yrm);
 }
 
@@ -357,11 +362,7 @@ bool Weak_Rock_Station(ProblemModel& m, int a, int j, int first, Weak_Station& s
   if (base <= 0.0) Write_Text_Line(m.RunMsg, "ERROR 2 BEFORE EQN 11");
   s.ya = std::pow(base, 1.333);
 
-  cs.b = s.b;
-  cs.c = s.qu;
-  cs.GammaAvg = s.gamma;
-  cs.PMultiplier = s.pm;
-  cs.YMultiplier = s.ym;
+  Keep_Station(cs, s.b, s.qu, s.gamma, s.pm, s.ym);
   return true;
 }
 
@@ -437,11 +438,7 @@ bool Vuggy_Station_Values(ProblemModel& m, int a, int j, Vuggy_Station& s) {
   s.pa = 0.8 * s.b * s.su;
   s.k1 = 2000.0 * s.su;
   s.y2 = (s.b * s.su - s.pa) / (100.0 * s.su) + s.y1;
-  cs.b = s.b;
-  cs.c = s.qu;
-  cs.GammaAvg = s.gamma;
-  cs.PMultiplier = s.pm;
-  cs.YMultiplier = s.ym;
+  Keep_Station(cs, s.b, s.qu, s.gamma, s.pm, s.ym);
   return true;
 }
 
@@ -527,17 +524,14 @@ bool Layer_Value(ProblemModel& m, int a, double x, double SoilPropertyPoint::*v,
 }
 
 void Mass_Moduli_Error(ProblemModel& m) {
-  Begin_Error_Block(m);
-  for (OutputFile* f : {&m.Report, &m.RunMsg}) {
-    Write_Text_Line(*f, "**** Input Data Error No. 82 ****");
-    Write_Empty_Lines(*f, 1);
-    Write_Text_Line(*f, f == &m.Report ? "Problem:  The input values for Intact Rock Modulus and Rock Mass Modulus "
-                                       : "Problem:  The input values for Intact Rock Modulus, and Rock Mass Modulus ");
-    Write_Text_Line(*f, "          for massive rock properties are both equal to zero.");
-    Write_Empty_Lines(*f, 1);
-    Write_Text_Line(*f, "Solution: Correct the input data so that the input data for either Option ");
-    Write_Text_Line(*f, "          1 or 2 input is valid.");
-  }
+  Rock_Error_Block(m, true, "Input Data Error", k_Inp_Massive_Rock_Moduli, [&](OutputFile& f) {
+    Write_Text_Line(f, &f == &m.Report ? "Problem:  The input values for Intact Rock Modulus and Rock Mass Modulus "
+                                        : "Problem:  The input values for Intact Rock Modulus, and Rock Mass Modulus ");
+    Write_Text_Line(f, "          for massive rock properties are both equal to zero.");
+    Write_Empty_Lines(f, 1);
+    Write_Text_Line(f, "Solution: Correct the input data so that the input data for either Option ");
+    Write_Text_Line(f, "          1 or 2 input is valid.");
+  });
   Stop_Input_Error(m, k_Inp_Massive_Rock_Moduli);
 }
 
@@ -648,11 +642,7 @@ bool Mass_Station_Values(ProblemModel& m, int a, int j, double& ei_previous, Mas
   const double br = si ? 0.3048 : 12.0;
   s.ki = (s.b / br) * s.em_used * std::exp(-2.0 * s.nu) * std::pow(s.ei_pile / (s.em_used * std::pow(s.b, 4)), 0.284);
 
-  cs.b = s.b;
-  cs.c = s.sci;
-  cs.GammaAvg = s.gamma;
-  cs.PMultiplier = s.pm;
-  cs.YMultiplier = s.ym;
+  Keep_Station(cs, s.b, s.sci, s.gamma, s.pm, s.ym);
   return true;
 }
 

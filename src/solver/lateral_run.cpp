@@ -2,7 +2,9 @@
 ** correction, the loop over the pile-head load cases, the summaries and the
 ** closing records of the additional analyses.
 ** Exports Begin_Lateral_Run and Run_Lateral_Load_Cases (solver.h); the
-** driver runs the section analysis between the two.
+** driver runs the section analysis between the two. Also exports
+** Set_Up_Case_Nodes, the set-up of the nodes of a case that the working
+** cases and the trial piles of the additional analyses share.
 ** Order of one case: nodes and their section properties, sections and
 ** layers, distributed loads and soil movements, the initial soil modulus,
 ** the pile-head condition (for an LRFD combination its factored loads and
@@ -29,29 +31,10 @@ namespace {
 void Set_Up_Load_Case(ProblemModel& m, int c, double pile_length) {
   m.CurrentLoadCase = c;
   m.PileLength = pile_length;
-  m.Iter.Iteration = 1;
-  const int profile = m.Opt.UseDistributedLoadingAll != 0 ? c : 0;
-  m.DistributedLoadProfileInUse = profile;
-  Build_Nodes(m);
-  const int n = m.NumberOfNodes;
-  for (int i = 1; i <= m.Nodes.QDistributed.Size(); ++i) {
-    m.Nodes.QDistributed[i] = 0.0;
-    m.Solver.QSoil[i] = 0.0;
-    m.Nodes.YSoil[i] = 0.0;
-  }
-  if (m.Opt.UseLRFD == 0) Set_Distributed_Loads(m, profile);
-  Assign_Nodes_To_Sections(m);
-  Assign_Nodes_To_Layers(m);
-  if (m.Opt.UseSoilMovementOne != 0 && m.SoilMovements[0].Count > 1) Soil_Movement_At_Nodes(m, 0);
-  if (m.Opt.UseSoilMovementAll != 0 && m.SoilMovements[c].Count > 1) Soil_Movement_At_Nodes(m, c);
+  Set_Up_Case_Nodes(m, m.Opt.UseDistributedLoadingAll != 0 ? c : 0, c);
 
   Write_Text_Line(m.RunMsg, "Computing lateral response of pile for load number " + Fmt_I(c, 0));
   Clear_Warnings(m);
-  for (int i = 1; i <= m.Nodes.Y.Size(); ++i) m.Nodes.Y[i] = 0.0;
-  m.Solver.Y0 = m.Solver.YMinus1 = 0.0;
-
-  // Initial soil modulus: none above the ground surface.
-  for (int i = 1; i <= n; ++i) m.Nodes.Es[i] = m.XGS > m.Nodes.XVertical[i] ? 0.0 : k_Initial_Soil_Modulus;
   // Vuggy limestone and massive rock start from the initial slope of their curves.
   Compute_Initial_Rock_Moduli(m);
   if (m.ErrorNumber > 0) return;
@@ -68,6 +51,28 @@ void Write_Line_11_Without_Points(ProblemModel& m, int c) {
 }
 
 }  // namespace
+
+void Set_Up_Case_Nodes(ProblemModel& m, int profile, int movement) {
+  m.Iter.Iteration = 1;
+  m.DistributedLoadProfileInUse = profile;
+  Build_Nodes(m);
+  for (int i = 1; i <= m.Nodes.QDistributed.Size(); ++i) {
+    m.Nodes.QDistributed[i] = 0.0;
+    m.Solver.QSoil[i] = 0.0;
+    m.Nodes.YSoil[i] = 0.0;
+    m.Nodes.Y[i] = 0.0;
+  }
+  // The combinations of an LRFD run bring their own factored distributed loads.
+  if (m.Opt.UseLRFD == 0) Set_Distributed_Loads(m, profile);
+  Assign_Nodes_To_Sections(m);
+  Assign_Nodes_To_Layers(m);
+  if (m.Opt.UseSoilMovementOne != 0 && m.SoilMovements[0].Count > 1) Soil_Movement_At_Nodes(m, 0);
+  if (m.Opt.UseSoilMovementAll != 0 && m.SoilMovements[movement].Count > 1) Soil_Movement_At_Nodes(m, movement);
+  m.Solver.Y0 = m.Solver.YMinus1 = 0.0;
+  // Initial soil modulus: none above the ground surface.
+  for (int i = 1; i <= m.NumberOfNodes; ++i)
+    m.Nodes.Es[i] = m.XGS > m.Nodes.XVertical[i] ? 0.0 : k_Initial_Soil_Modulus;
+}
 
 void Begin_Lateral_Run(ProblemModel& m) {
   Build_Nodes(m);

@@ -286,6 +286,18 @@ void Print_PY_Curves_At_Depths(ProblemModel& m);
 
 // --------------------------------------------- lateral run (lateral_run.cpp) ----
 
+// Set_Up_Case_Nodes: the common set-up of a pile-head case, before its
+// pile-head condition.
+//   Reads : PileLength and the node layout inputs, UseLRFD, distributed-load
+//           profile `profile` (read only outside an LRFD run), soil-movement
+//           profile 0 (UseSoilMovementOne) and `movement` (UseSoilMovementAll)
+//   Writes: Iter.Iteration = 1; DistributedLoadProfileInUse = profile; the
+//           nodes, their sections and layers; QDistributed, QSoil, YSoil and
+//           Y cleared, then the distributed loads and soil movements;
+//           Y0 = YMinus1 = 0; Es[i] 0 above the ground surface, else the
+//           initial soil modulus. Rock moduli and pile head: the caller's.
+//   Errors: those of the routines it calls
+void Set_Up_Case_Nodes(ProblemModel& m, int profile, int movement);
 // Begin_Lateral_Run: the nodes and their sections (what comes before the
 // analysis of the pile sections).
 void Begin_Lateral_Run(ProblemModel& m);

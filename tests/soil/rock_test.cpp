@@ -506,8 +506,12 @@ TEST_P(Rock_Error, StopsThePass) {
   Compute_PY_Curves(*m, 1);
   EXPECT_EQ(m->ErrorNumber, r.Error_Number);
   const std::string report = test::Finish_Report(*m);
-  if (r.Error_Number != 0) {
-    EXPECT_TRUE(Contains_Line(test::Read_Lines(d / "report.txt"), r.Report_Line)) << report;
+  if (r.Error_Number == 0) return;
+  // The block, headed by its number, goes to the report and the run messages.
+  const std::string heading = "Error No. " + std::to_string(r.Error_Number - 100) + " *";
+  for (const char* file : {"report.txt", "messages.txt"}) {
+    EXPECT_TRUE(Contains_Text(test::Read_File(d / file), heading)) << file << "\n" << report;
+    EXPECT_TRUE(Contains_Line(test::Read_Lines(d / file), r.Report_Line)) << file << "\n" << report;
   }
 }
 
